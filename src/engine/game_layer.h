@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/settings.h"
+
+namespace brek {
+
+class dialog_hooks;
+class dialog_window;
+class loading_queue;
+struct field_object;
+
+// Everything that an engine calls in the game layer. An error that leaves a call is the engine's to log.
+// An engine frees the dialogs and tasks before the game layer, and the game layer before its own services.
+class game_layer {
+ public:
+  virtual ~game_layer() = default;
+
+  virtual const view_settings& view() const = 0;
+  virtual fog_config fog_settings() const = 0;
+  virtual graphics_workarounds override_graphics_workarounds() = 0;
+  virtual void calc_resources_memory_limit(memory_limit_config& config) = 0;
+
+  // Before every field load.
+  virtual void build_loading_tasks(loading_queue& queue) = 0;
+  // Once per frame, while a field is loaded.
+  virtual void process_game_logic() = 0;
+
+  virtual void reset_field() = 0;
+  virtual void on_object_clicked(const field_object& object) = 0;
+  virtual void on_object_added(const field_object& object) = 0;
+
+  // Makes a dialog module for `window`; raises an error when it cannot be loaded.
+  virtual std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) = 0;
+};
+
+}  // namespace brek
