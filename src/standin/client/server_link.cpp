@@ -1,0 +1,45 @@
+#include "standin/client/server_link.h"
+
+namespace brek::standin {
+namespace {
+
+constexpr milliseconds latency = 120ms;
+
+}  // namespace
+
+void server_link::schedule(std::unique_ptr<server_command> command, command_callbacks callbacks,
+                           int /*priority*/) {
+  const std::shared_ptr<const server_command> shared = std::move(command);
+  send(shared->class_name(), [this, shared] { return server_.execute(*shared); }, std::move(callbacks));
+}
+
+void server_link::send(std::string_view name, std::function<bool()> book, command_callbacks callbacks) {
+  sent.add(name);
+  pending_.push_back({std::string(name), std::move(book), std::move(callbacks), server_.now() + latency});
+}
+
+void server_link::update(milliseconds) {
+  for (auto next = pending_.begin(); next != pending_.end();) {
+    if (next->due > server_.now() || held_.contains(next->name)) {
+      ++next;
+      continue;
+    }
+    const request asked = std::move(*next);
+    next = pending_.erase(next);
+    answer(asked);
+  }
+}
+
+void server_link::answer(const request& asked) {
+  bool accepted = false;
+  if (const auto refusal = refused_.find(asked.name); refusal != refused_.end()) {
+    refused_.erase(refusal);
+  } else {
+    log_.attempt([&] { accepted = asked.book(); });
+  }
+  server_.changed();
+  dispatch(on_booked);
+  log_.attempt([&] { dispatch(accepted ? asked.callbacks.success : asked.callbacks.error); });
+}
+
+}  // namespace brek::standin

@@ -1,0 +1,45 @@
+#include "standin/engine.h"
+
+#include "standin/assembly.h"
+#include "standin/client/server_link.h"
+#include "standin/game_host.h"
+#include "standin/part_services.h"
+#include "standin/scene/farm_loader.h"
+#include "standin/thread_scheduler.h"
+#include "standin/windows/screen.h"
+
+namespace brek::standin {
+
+engine::engine(server& host, device_profile device, const text_measurer& metrics, log_book& log,
+               const game_starter& start)
+    : server_(host),
+      log_(log),
+      device_(std::move(device)),
+      services_(std::make_unique<part_services>(parts_, device_.info)) {
+  assemble({parts_, host, device_, metrics, log});
+
+  get<game_host>().set_game(start(*services_));
+  get<game_host>().call([](game_layer& game) {
+    // There is no GPU and no memory pressure here, but the answers are asked for as on a phone.
+    memory_limit_config limits;
+    game.calc_resources_memory_limit(limits);
+    game.override_graphics_workarounds();
+  });
+  get<farm_loader>().load(server::player_id);
+}
+
+// What may use the game layer goes before it, and the parts that it may use go after it.
+engine::~engine() {
+  get<thread_scheduler>().cancel_all();
+  get<server_link>().disconnect();
+  get<screen>().discard_dialogs();
+  get<game_host>().set_game(nullptr);
+}
+
+void engine::step(milliseconds elapsed) {
+  server_.advance(elapsed);
+  for (const auto& each : parts_.all()) log_.attempt([&] { each->update(elapsed); });
+  get<screen>().end_frame();
+}
+
+}  // namespace brek::standin

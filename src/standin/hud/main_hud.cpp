@@ -1,0 +1,43 @@
+#include "standin/hud/main_hud.h"
+
+#include "standin/windows/screen.h"
+
+namespace brek::standin {
+
+main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state)
+    : layouts_(layouts),
+      state_(state),
+      root_(*layouts.create_from_resource("ui_main", windows.desktop())),
+      home_button_(*root_.find_child("button_home")),
+      counters_{{*root_.find_child("hud_level"), &game_state::level},
+                {*root_.find_child("hud_coins"), &game_state::coins},
+                {*root_.find_child("hud_gold"), &game_state::gold}} {
+  home_button_.touch().action = [&state] { state.back_home(); };
+}
+
+void main_hud::add_button(std::string_view tag, std::string_view picture, callback action,
+                          std::function<bool()> is_offered) {
+  widget& button = *layouts_.create_from_resource("ui_hud_button", *root_.find_child("hud_buttons"));
+  button.set_tag(tag);
+  button.find_child("hud_button_icon")->set_texture_name(picture);
+  button.touch().action = std::move(action);
+  buttons_.push_back({button, std::move(is_offered)});
+}
+
+void main_hud::update(milliseconds) {
+  for (counter& each : counters_) {
+    const int value = (state_.*each.value)();
+    if (std::exchange(each.shown, value) != value) each.label.set_caption(std::to_string(value));
+  }
+
+  const bool at_home = state_.is_user_xml();
+  home_button_.set_visible(!at_home);
+  double x = 0;
+  for (const side_button& each : buttons_) {
+    each.view.set_visible(at_home && (!each.is_offered || each.is_offered()));
+    each.view.set_x(x);
+    if (each.view.visible()) x += each.view.rect().w * 1.12;
+  }
+}
+
+}  // namespace brek::standin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "standin/windows/layout_factory.h"
+
+namespace brek::standin {
+
+// The HUD "ui_main": level, coins and gold, the home button, and a row of buttons that other parts add.
+class main_hud : public part {
+ public:
+  main_hud(screen& windows, layout_factory& layouts, game_state& state);
+
+  // The button is shown on the own farm, while `is_offered` holds.
+  void add_button(std::string_view tag, std::string_view picture, callback action,
+                  std::function<bool()> is_offered = {});
+
+  void update(milliseconds elapsed) override;
+
+ private:
+  struct counter {
+    widget& label;
+    int (game_state::*value)() const;
+    int shown = -1;
+  };
+  struct side_button {
+    widget& view;
+    std::function<bool()> is_offered;
+  };
+
+  layout_factory& layouts_;
+  game_state& state_;
+  widget& root_;
+  widget& home_button_;
+  std::vector<counter> counters_;
+  std::vector<side_button> buttons_;
+};
+
+}  // namespace brek::standin

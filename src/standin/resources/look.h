@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "standin/resources/data_node.h"
+
+namespace brek::standin {
+
+// What stands in for a picture or a model: a rounded panel, a glyph, or the glyph on the panel.
+struct look {
+  std::optional<rgba> fill;
+  std::optional<rgba> fill_bottom;  // Makes the fill a gradient.
+  std::optional<rgba> border;
+  double border_width = 1.5;  // In phone points, like the radius.
+  double radius = 0;
+
+  std::string glyph;
+  double glyph_size = 1;  // A share of the shorter side.
+  rgba ink;               // For a glyph that has no colours of its own.
+};
+
+// A bare text is a glyph.
+look read_look(const data_node& source);
+
+}  // namespace brek::standin

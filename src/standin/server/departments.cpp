@@ -1,0 +1,14 @@
+#include "standin/server/goods_store.h"
+#include "standin/server/people.h"
+#include "standin/server/quest_book.h"
+#include "standin/server/server.h"
+
+namespace brek::standin {
+
+void add_departments(server& host, part_list& departments) {
+  departments.add<people>(host);
+  departments.add<quest_book>(host);
+  departments.add<goods_store>(host);
+}
+
+}  // namespace brek::standin

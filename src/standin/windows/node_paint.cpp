@@ -1,0 +1,37 @@
+#include <cmath>
+
+#include "standin/windows/node.h"
+#include "standin/windows/screen.h"
+
+namespace brek::standin {
+
+void node::paint(canvas& target) const {
+  if (!visible_ || transform_.alpha <= 0 || transform_.scale * transform_.scale_width == 0) return;
+  target.save();
+  apply_transform(target);
+  if (clips) target.clip(bounds());
+  paint_self(target);
+  for (const auto& child : children_) child->paint(target);
+  target.restore();
+}
+
+void node::apply_transform(canvas& target) const {
+  target.translate(rect_.origin() + transform_.translate + transform_.anchor);
+  if (transform_.rotation != 0) target.rotate(transform_.rotation);
+  target.scale(transform_.scale * transform_.scale_width, transform_.scale);
+  target.translate(transform_.anchor * -1);
+
+  target.multiply_alpha(transform_.alpha);
+  if (blinks) target.multiply_alpha(0.65 + 0.35 * std::cos(seconds(screen_.time()).count() * 7));
+  if (is_button && is_usable() && screen_.is_pressed(*this)) target.translate({0, -screen_.unit()});
+}
+
+void node::paint_self(canvas& target) const {
+  static const look missing{.fill = rgba{1, 0, 1}};
+  if (!texture_name_.empty()) {
+    target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(), gray || (is_button && !is_usable()));
+  }
+  if (!caption_.empty()) target.draw_text(caption_, style, bounds());
+}
+
+}  // namespace brek::standin

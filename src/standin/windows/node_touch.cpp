@@ -1,0 +1,45 @@
+#include "standin/windows/node.h"
+
+namespace brek::standin {
+
+node* node::hit_test(screen_point point) {
+  if (!visible_) return nullptr;
+  const bool inside = screen_rect().contains(point);
+  if (clips && !inside) return nullptr;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if (node* hit = (*child)->hit_test(point)) return hit;
+  }
+  const bool listens =
+      touch_.action || touch_.press_action || touch_.release_action || touch_.long_touch_action;
+  return inside && (takes_touches || listens) ? this : nullptr;
+}
+
+void node::on_press(screen_point) {
+  if (is_usable()) dispatch(touch_.press_action);
+}
+
+void node::on_move(screen_point) {
+  if (is_usable()) dispatch(touch_.move_action);
+}
+
+void node::on_long_touch(screen_point) {
+  if (is_usable()) dispatch(touch_.long_touch_action);
+}
+
+void node::on_release(screen_point point) {
+  if (disabled_) return;
+  const bool was_active = active_;
+  if (was_active) dispatch(touch_.release_action);
+  if (!is_shown() || !screen_rect().contains(point)) return;
+  was_active&& touch_.action ? dispatch(touch_.action) : on_unhandled_tap(*this);
+}
+
+void node::on_cancel() {
+  if (is_usable()) dispatch(touch_.cancel_action ? touch_.cancel_action : touch_.release_action);
+}
+
+void node::on_unhandled_tap(node& tapped) {
+  if (parent_) parent_->on_unhandled_tap(tapped);
+}
+
+}  // namespace brek::standin
