@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/services.h"
+#include "field/level_crossing.h"
 
 namespace brek {
 
@@ -10,6 +11,7 @@ struct actors {
   explicit actors(services& services) : ui(services) {}
 
   ui_utils ui;
+  level_crossing crossing;
 };
 
 }  // namespace brek
