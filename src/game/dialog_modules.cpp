@@ -2,12 +2,18 @@
 
 #include "core/ui_message_box.h"
 #include "game/actors.h"
+#include "social/friends/ui_add_friends.h"
+#include "social/friends/ui_invite_facebook.h"
+#include "social/friends/ui_invite_friends.h"
 
 namespace brek {
 
 dialog_table make_dialog_table([[maybe_unused]] actors& game) {
   dialog_table table;
   add_dialog<ui_message_box>(table, "ui_message_box");
+  add_dialog<ui_add_friends>(table, "ui_add_friends");
+  add_dialog<ui_invite_friends>(table, "ui_invite_friends");
+  add_dialog<ui_invite_facebook>(table, "ui_invite_facebook");
   return table;
 }
 

@@ -13,6 +13,7 @@
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
+#include "standin/wiring/friends.h"
 #include "standin/wiring/scene_objects.h"
 
 namespace brek::standin {
@@ -111,6 +112,7 @@ void assemble(const assembly& with) {
   add_scene(with);
   add_game_state(with);
   add_scene_objects(with);
+  add_friends(with);
   add_game_turn(with);
 }
 

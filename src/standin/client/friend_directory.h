@@ -25,6 +25,9 @@ class friend_directory : public part, public friends_service {
     on_query_complete_ = std::move(action);
   }
 
+  // For a profile that has come with another answer.
+  void keep_profile(std::string_view user_id) { profiles_.emplace(user_id); }
+
  private:
   people& people_;
   server_link& link_;

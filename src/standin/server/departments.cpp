@@ -1,4 +1,5 @@
 #include "standin/server/goods_store.h"
+#include "standin/server/neighbourhood.h"
 #include "standin/server/people.h"
 #include "standin/server/quest_book.h"
 #include "standin/server/server.h"
@@ -7,6 +8,7 @@ namespace brek::standin {
 
 void add_departments(server& host, part_list& departments) {
   departments.add<people>(host);
+  departments.add<neighbourhood>(host);
   departments.add<quest_book>(host);
   departments.add<goods_store>(host);
 }

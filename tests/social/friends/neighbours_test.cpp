@@ -1,0 +1,124 @@
+#include "friends_fixture.h"
+#include "support/allocations.h"
+
+namespace brek::test {
+namespace {
+
+class neighbours : public friends_fixture {
+ protected:
+  // As many neighbours, friends who do not play, and requests.
+  void add_people(int count) {
+    while (count-- > 0) {
+      auto& neighbour = add_person();
+      neighbour.is_friend = neighbour.is_in_game = neighbour.is_neighbor = true;
+      add_person().is_friend = true;
+      book().requests.push_back(add_person().user_id);
+    }
+  }
+
+  void open_every_list() {
+    open_neighbours("tab_1");
+    tap_and_settle("tab_2");
+    game.tap("close_button");
+    open_hub();
+    game.tap("invite_facebook");
+    game.tap("close_button");
+  }
+};
+ON_BOTH_DEVICES(neighbours);
+
+TEST_P(neighbours, requests_are_accepted_or_skipped_and_counted) {
+  open_neighbours("tab_1");
+  EXPECT_EQ(game.caption("сounter/count_label"), "4");
+  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 2/5");
+  game.picture("ui_invite_friends_requests");
+
+  tap_cell(1, "delete_button");
+  settle();
+  EXPECT_EQ(listed(), (names{"Kate Marsh", "Nina Volkova", "Oscar Dale"}));
+
+  for (const auto* message : {"Kate Marsh has become your buddy", "Nina Volkova can't add friends anymore.",
+                              "Oscar Dale has become your buddy"}) {
+    tap_cell(0, "visit_button");
+    settle();
+    EXPECT_EQ(script_box(), message);
+    game.tap("btn1");
+  }
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_FALSE(game.shown("сounter"));
+  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 0/5");
+}
+
+TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
+  add_people(3);
+  book().free_slots = 0;
+  book().slot_price = 8;
+  game.set_count("gold", 7);
+  open_neighbours("tab_1");
+  tap_cell(0, "visit_button");
+  EXPECT_EQ(script_box(), "All 6 neighbour slots are taken. Buy one more for 8 bucks?");
+  game.tap("btn1");
+  EXPECT_EQ(link().sent.count("accept_invite_request"), 0);
+  game.tap("button_add_slot");
+  game.tap("ui_not_enough_gold/ok_button");
+
+  game.set_count("gold", 8);
+  tap_and_settle("button_add_slot");
+  EXPECT_EQ(engine_box(), "Success buy slot");
+  game.tap("ok_button");
+  EXPECT_EQ(game.count("gold"), 0);
+  EXPECT_EQ(journal().statistics.count("spent_gold buddies 8 "), 1);
+
+  game.tap("tab_1");
+  game.tap("tab_2");
+  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 1/7");
+  EXPECT_NO_THROW(game.reach("button_add_slot"));
+}
+
+TEST_P(neighbours, every_badge_is_filled_when_the_profiles_come) {
+  open_neighbours();
+  game.tap("tab_2");
+  EXPECT_EQ(listed(), (names{"Mery", "", "", "Add friend", "Add friend", "+"}));
+  settle();
+  EXPECT_EQ(listed(), (names{"Mery", "Anna Miller", "Boris Orlov", "Add friend", "Add friend", "+"}));
+  game.picture("ui_invite_friends_list");
+
+  tap_cell(3, "visit_button");
+  settle();
+  EXPECT_TRUE(game.shown("invite_button"));
+}
+
+TEST_P(neighbours, are_removed_on_ok_only_and_visited) {
+  open_neighbours("tab_2");
+  tap_cell(1, "delete_button");
+  EXPECT_EQ(engine_box(), "Are You sure You want to delete friend Anna Miller?");
+  tap_and_settle("ui_native_message_box/close_button");
+  EXPECT_TRUE(book().is_neighbour("2001"));
+
+  tap_cell(1, "delete_button");
+  tap_and_settle("ok_button");
+  EXPECT_EQ(listed(), (names{"Mery", "Boris Orlov", "Add friend", "Add friend", "Add friend", "+"}));
+  game.picture("ui_invite_friends_list_end");
+
+  // A drag that begins on the buy cell scrolls back, and buys nothing.
+  const auto from = game.reach("button_add_slot");
+  game.drag(from, from + screen_point{100, 0});
+  EXPECT_EQ(link().sent.count("neighbors_expand_room"), 0);
+
+  game.tap("tab_2");
+  tap_cell(1, "visit_button");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  game.settle();
+  EXPECT_EQ(game.engine().native().owner_id(), "2002");
+}
+
+TEST_P(neighbours, opening_a_list_costs_in_proportion_to_its_length) {
+  accounts().current = network_id::facebook;
+  add_people(30);
+  const auto short_lists = allocations_in([this] { open_every_list(); });
+  add_people(270);
+  EXPECT_LT(allocations_in([this] { open_every_list(); }), 10 * short_lists);
+}
+
+}  // namespace
+}  // namespace brek::test
