@@ -7,9 +7,11 @@
 
 namespace brek {
 
+class board_orders_hooks;
 class dialog_hooks;
 class dialog_window;
 class loading_queue;
+class wagon_hooks;
 struct field_object;
 
 // Everything that an engine calls in the game layer. An error that leaves a call is the engine's to log.
@@ -31,6 +33,9 @@ class game_layer {
   virtual void reset_field() = 0;
   virtual void on_object_clicked(const field_object& object) = 0;
   virtual void on_object_added(const field_object& object) = 0;
+
+  virtual wagon_hooks& wagon() = 0;
+  virtual board_orders_hooks& board_orders() = 0;
 
   // Makes a dialog module for `window`; raises an error when it cannot be loaded.
   virtual std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) = 0;

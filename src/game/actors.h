@@ -3,14 +3,18 @@
 #include "core/ui_utils.h"
 #include "engine/services.h"
 #include "field/level_crossing.h"
+#include "trade/orders/board_callbacks.h"
+#include "trade/orders/wagon_logic.h"
 
 namespace brek {
 
 // The modules that live as long as the game, in the order in which they start.
 struct actors {
-  explicit actors(services& services) : ui(services) {}
+  explicit actors(services& services) : ui(services), wagon(services), board_orders(services) {}
 
   ui_utils ui;
+  wagon_actor wagon;
+  board_callbacks board_orders;
   level_crossing crossing;
 };
 

@@ -5,15 +5,19 @@
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
 #include "social/friends/ui_invite_friends.h"
+#include "trade/orders/orders_in_process_dialog.h"
+#include "trade/orders/ui_orders.h"
 
 namespace brek {
 
-dialog_table make_dialog_table([[maybe_unused]] actors& game) {
+dialog_table make_dialog_table(actors& game) {
   dialog_table table;
   add_dialog<ui_message_box>(table, "ui_message_box");
   add_dialog<ui_add_friends>(table, "ui_add_friends");
   add_dialog<ui_invite_friends>(table, "ui_invite_friends");
   add_dialog<ui_invite_facebook>(table, "ui_invite_facebook");
+  add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
+  add_dialog<orders_in_process_dialog>(table, "orders_in_process_dialog", game.wagon);
   return table;
 }
 

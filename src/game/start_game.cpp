@@ -16,7 +16,7 @@ class brek_scripts final : public game_layer {
       : init_(services),
         actors_(services),
         dialogs_(make_dialog_table(actors_)),
-        controller_({}),
+        controller_({&actors_.wagon}),
         preloader_(services, essential_models) {}
 
   const view_settings& view() const override { return init_.view(); }
@@ -34,6 +34,9 @@ class brek_scripts final : public game_layer {
   void reset_field() override { controller_.reset_field(); }
   void on_object_clicked(const field_object&) override {}
   void on_object_added(const field_object&) override {}
+
+  wagon_hooks& wagon() override { return actors_.wagon; }
+  board_orders_hooks& board_orders() override { return actors_.board_orders; }
 
   std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) override {
     return dialogs_.load_script(file_name, {actors_.ui, window});

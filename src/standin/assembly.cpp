@@ -14,6 +14,7 @@
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/friends.h"
+#include "standin/wiring/orders.h"
 #include "standin/wiring/scene_objects.h"
 
 namespace brek::standin {
@@ -113,6 +114,7 @@ void assemble(const assembly& with) {
   add_game_state(with);
   add_scene_objects(with);
   add_friends(with);
+  add_orders(with);
   add_game_turn(with);
 }
 

@@ -1,5 +1,6 @@
 #include "standin/server/goods_store.h"
 #include "standin/server/neighbourhood.h"
+#include "standin/server/order_book.h"
 #include "standin/server/people.h"
 #include "standin/server/quest_book.h"
 #include "standin/server/server.h"
@@ -11,6 +12,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<neighbourhood>(host);
   departments.add<quest_book>(host);
   departments.add<goods_store>(host);
+  departments.add<order_book>(host);
 }
 
 }  // namespace brek::standin

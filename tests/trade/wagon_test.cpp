@@ -1,0 +1,103 @@
+#include "engine/game_state.h"
+#include "standin/game_host.h"
+#include "support/allocations.h"
+#include "trade/orders/wagon_logic.h"
+#include "trade/orders_fixture.h"
+
+namespace brek::test {
+namespace {
+
+class delivery_wagon : public orders_fixture<device_test> {
+ protected:
+  wagon_actor& wagon() {
+    wagon_hooks* hooks = nullptr;
+    game.get<standin::game_host>().call([&](game_layer& layer) { hooks = &layer.wagon(); });
+    return dynamic_cast<wagon_actor&>(*hooks);
+  }
+
+  bool icon_shown() { return wagon().is_created()->is_model_visible("click_fx"); }
+
+  void deliver() {
+    place(0, {{"milk", 5}});
+    open_and_select(0);
+    game.tap("send_btn");
+    game.run_until([this] { return icon_shown(); }, "the ready icon");
+  }
+};
+ON_BOTH_DEVICES(delivery_wagon);
+
+TEST_P(delivery_wagon, drives_off_with_an_order_and_hands_its_rewards_over_once) {
+  EXPECT_TRUE(wagon().is_wagon_running_in());
+  place(0, {{"milk", 5}});
+  open_and_select(0);
+  game.tap("send_btn");
+  EXPECT_FALSE(wagon().is_wagon_running_in());
+  game.run_for(1s);
+  tap_actor(game, "wagon_1");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  game.picture("wagon_leaving");
+
+  game.run_for(4.3s);
+  EXPECT_FALSE(wagon().is_wagon_running_in());
+  game.run_for(0.3s);
+  EXPECT_TRUE(wagon().is_wagon_running_in());
+  wait_for_wagon();
+  EXPECT_FALSE(icon_shown());
+  game.run_until([this] { return icon_shown(); }, "the ready icon");
+  game.run_for(0.5s);
+  game.engine().scene_view().set_scroll_pos(*wagon().get_camera_position());
+  game.picture("wagon_ready");
+
+  tap_actor(game, "wagon_1");
+  EXPECT_FALSE(icon_shown());
+  tap_actor(game, "wagon_1");
+  EXPECT_TRUE(game.shown("ui_orders"));
+  game.settle();
+  EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins"), game.count("exp")),
+            std::tuple(10, 5075, 2412));
+  EXPECT_EQ(events("wagon:clicked"), 1);
+}
+
+TEST_P(delivery_wagon, keeps_its_rewards_through_a_refusal_a_visit_and_other_lessons) {
+  deliver();
+  link().refuse_next("collect_order");
+  tap_actor(game, "wagon_1");
+  game.settle();
+  EXPECT_TRUE(icon_shown());
+
+  game.engine().native().visit_friend("2001");
+  game.settle();
+  EXPECT_FALSE(find_actor(game, "wagon_1"));
+  game.tap_object("orders_board");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  game.engine().native().back_home();
+  game.settle();
+  EXPECT_TRUE(wagon().is_wagon_on_station() && icon_shown());
+
+  activate_quest(10017);
+  tap_actor(game, "wagon_1");
+  game.settle();
+  EXPECT_TRUE(book().is_delivered());
+  activate_quest(10047);
+  tap_actor(game, "wagon_1");
+  game.settle();
+  EXPECT_FALSE(book().is_wagon_loaded());
+}
+
+TEST_P(delivery_wagon, a_lesson_can_hurry_it_and_an_idle_frame_allocates_nothing) {
+  game.run_for(0.2s);
+  wagon().wagon_force(0.75);
+  EXPECT_DOUBLE_EQ(*wagon().get_animation_progress(), 0.75);
+  game.run_for(1.1s);
+  EXPECT_TRUE(wagon().is_wagon_on_station());
+
+  wagon_actor& idle = wagon();
+  EXPECT_EQ(allocations_in([&] { idle.process(); }), 0U);
+
+  wagon().reset_wagon();
+  wagon().wagon_force(0.5);
+  EXPECT_FALSE(wagon().get_animation_progress() || wagon().get_camera_position() || wagon().is_created());
+}
+
+}  // namespace
+}  // namespace brek::test
