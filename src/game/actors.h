@@ -3,6 +3,7 @@
 #include "core/ui_utils.h"
 #include "engine/services.h"
 #include "field/level_crossing.h"
+#include "field/visitors/npc_logic.h"
 #include "trade/orders/board_callbacks.h"
 #include "trade/orders/wagon_logic.h"
 
@@ -16,6 +17,7 @@ struct actors {
   wagon_actor wagon;
   board_callbacks board_orders;
   level_crossing crossing;
+  visitor_manager npc_logic{ui, crossing};
 };
 
 }  // namespace brek

@@ -1,6 +1,7 @@
 #include "game/dialog_modules.h"
 
 #include "core/ui_message_box.h"
+#include "field/visitors/ui_person_order.h"
 #include "game/actors.h"
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
@@ -13,6 +14,7 @@ namespace brek {
 dialog_table make_dialog_table(actors& game) {
   dialog_table table;
   add_dialog<ui_message_box>(table, "ui_message_box");
+  add_dialog<ui_person_order>(table, "ui_person_order");
   add_dialog<ui_add_friends>(table, "ui_add_friends");
   add_dialog<ui_invite_friends>(table, "ui_invite_friends");
   add_dialog<ui_invite_facebook>(table, "ui_invite_facebook");

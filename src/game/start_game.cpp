@@ -16,7 +16,7 @@ class brek_scripts final : public game_layer {
       : init_(services),
         actors_(services),
         dialogs_(make_dialog_table(actors_)),
-        controller_({&actors_.wagon}),
+        controller_({&actors_.npc_logic, &actors_.wagon}),
         preloader_(services, essential_models) {}
 
   const view_settings& view() const override { return init_.view(); }

@@ -16,6 +16,7 @@
 #include "standin/wiring/friends.h"
 #include "standin/wiring/orders.h"
 #include "standin/wiring/scene_objects.h"
+#include "standin/wiring/visitors.h"
 
 namespace brek::standin {
 namespace {
@@ -113,6 +114,7 @@ void assemble(const assembly& with) {
   add_scene(with);
   add_game_state(with);
   add_scene_objects(with);
+  add_visitors(with);
   add_friends(with);
   add_orders(with);
   add_game_turn(with);

@@ -30,7 +30,7 @@ class npc_base : public tracked {
   // Takes it off the field. A second call does nothing.
   virtual void destroy() { remove_object(); }
   // `complete` is dropped when the NPC is destroyed first, and may itself free the NPC.
-  void do_animation_sequency(npc_steps steps, callback complete);
+  virtual void do_animation_sequency(npc_steps steps, callback complete);
 
   ref<brek_npc_interactive_object> object;
   const std::string model;

@@ -4,6 +4,7 @@
 #include "standin/server/people.h"
 #include "standin/server/quest_book.h"
 #include "standin/server/server.h"
+#include "standin/server/visitor_desk.h"
 
 namespace brek::standin {
 
@@ -13,6 +14,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<quest_book>(host);
   departments.add<goods_store>(host);
   departments.add<order_book>(host);
+  departments.add<visitor_desk>(host);
 }
 
 }  // namespace brek::standin

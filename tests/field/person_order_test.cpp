@@ -1,0 +1,116 @@
+#include "standin/windows/engine_dialogs.h"
+#include "standin/windows/model_node.h"
+#include "visitor_test.h"
+
+namespace brek::test {
+namespace {
+
+class person_order : public with_visitors<device_test> {};
+ON_BOTH_DEVICES(person_order);
+
+TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
+  bring("sheriff");
+  bring("townswoman", "corn", 4);
+  game.run_for(0.5s);
+  game.picture("visitors_parked");
+  answer("sheriff", "btn3");
+  tap_actor(game, "sheriff");
+  game.tap("ui_person_order/bg");
+  game.tap_at({5, 5});
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  tap_actor(game, "sheriff");
+  game.picture("ui_person_order");
+  EXPECT_EQ(game.caption("product_count_text"), "2");
+  EXPECT_EQ(game.caption("in_barn_text") + game.caption("in_barn_product_count_text"), "(In the barn:15");
+  EXPECT_EQ(game.caption("coins_count_text"), "40");
+  EXPECT_EQ(game.find("person_image").as<standin::model_node>()->placement.model_z,
+            game.is_tablet() ? 1.2 : 0.85);
+
+  game.tap("popup_parent_widget/bg/btn1");
+  EXPECT_FALSE(is_parked("sheriff"));
+  game.settle();
+  EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins"), game.count("exp")),
+            std::tuple(13, 5040, 2403));
+  EXPECT_EQ(journal().quest_events.count(":npc_order_complete 1"), 1);
+  EXPECT_EQ(journal().statistics.count("coins_obtaining order_npc 40 gold_cost"), 1);
+  EXPECT_EQ(journal().social_actions.count("order:fulfill og_order npc=sheriff"), 1);
+  EXPECT_EQ(actor(game, "sheriff").find_model("main")->animation(), "done");
+  game.run_until([&] { return on_field("sheriff") == 0; }, "the sheriff leaves");
+}
+
+TEST_P(person_order, a_refused_visitor_leaves_and_the_books_stay) {
+  bring("jill");
+  answer("jill", "btn2");
+  game.run_until([&] { return on_field("jill") == 0; }, "jill leaves");
+  EXPECT_TRUE(desk.orders.empty());
+  EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins")), std::tuple(15, 5000));
+}
+
+TEST_P(person_order, the_last_crop_goes_only_after_a_yes) {
+  bring("jill", "bean", 8);
+  answer("jill", "btn1");
+  game.tap("ui_message_box/btn2");
+  EXPECT_EQ(game.count("bean"), 8);
+
+  game.tap("ui_person_order/btn1");
+  game.tap("ui_message_box/btn1");
+  game.settle();
+  EXPECT_EQ(game.count("bean"), 0);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_P(person_order, missing_goods_are_bought_when_the_gold_is_enough) {
+  bring("townsman", "milk", 18);
+  game.set_count("gold", 5);
+  answer("townsman", "btn1");
+  game.tap("ui_message_box/btn1");
+  game.tap("ui_not_enough_gold/ok_button");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  game.set_count("gold", 6);
+  answer("townsman", "btn1");
+  game.tap("ui_message_box/btn1");
+  game.settle();
+  EXPECT_EQ(std::tuple(game.count("milk"), game.count("gold"), game.count("coins")), std::tuple(0, 0, 5040));
+  EXPECT_EQ(journal().statistics.count("buy_for_gold order_npc milk=6"), 1);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_P(person_order, in_its_lesson_fulfilling_is_the_only_way_on) {
+  bring("country_girl", "bean", 8);
+  game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  game.server().get<standin::quest_book>().activate(10017);
+  answer("country_girl", "btn2");
+  EXPECT_TRUE(game.shown("tooltip"));
+  game.picture("ui_person_order_tutorial");
+  game.tap("ui_person_order/btn3");
+  game.tap_at({5, 5});
+  EXPECT_EQ(game.caption("ui_person_order/caption"), "Hi! I need on the farm one thing ...");
+
+  game.tap("ui_person_order/btn1");
+  game.tap("ui_message_box/btn1");
+  EXPECT_EQ(journal().quest_events.count("tutorial:end_npc_dialog 1"), 2);
+  game.settle();
+}
+
+TEST_P(person_order, an_invalid_order_opens_no_dialog) {
+  bring("jill");
+  const std::pair<reward_list, std::string> cases[] = {
+      {{{"milk", -1}, {"exp", 2}}, "not found order reward"},
+      {{{"milk", -1}, {"pearls", 2}}, "not found order reward type info for pearls"},
+      {{{"coins", 2}}, "not found order required"}};
+  for (const auto& [order, error] : cases) {
+    desk.orders["jill"] = order;
+    tap_actor(game, "jill");
+    EXPECT_TRUE(game.take_error(error)) << error;
+    EXPECT_EQ(game.open_dialog_count(), 0);
+  }
+
+  desk.orders["jill"] = {{"pearls", -1}, {"coins", 2}};
+  tap_actor(game, "jill");
+  EXPECT_EQ(game.texture("product_image"), "unknown");
+}
+
+}  // namespace
+}  // namespace brek::test

@@ -1,0 +1,144 @@
+#include <cmath>
+
+#include "engine/concat.h"
+#include "field/visitors/npc_logic.h"
+#include "standin/server/visitor_desk.h"
+#include "standin/windows/fixed_metrics.h"
+#include "support/allocations.h"
+#include "support/game_test.h"
+
+namespace brek::test {
+namespace {
+
+constexpr double track_y = -10.6;
+
+// The manager alone on an engine, so that the test can play the train's part and the tutorial's.
+class visitor_walks : public ::testing::Test {
+ protected:
+  visitor_walks() {
+    desk.next_visit += 24h;
+    log.on_error = [](std::string_view line) { ADD_FAILURE() << line; };
+  }
+
+  void step() {
+    engine.step(game_driver::frame);
+    manager.process();
+  }
+
+  void run_for(milliseconds time) {
+    for (; time > 0ms; time -= game_driver::frame) step();
+  }
+
+  void run_until(const std::function<bool()>& condition, std::string_view what) {
+    for (const milliseconds limit = books.now() + 60s; !condition(); step()) {
+      if (books.now() > limit) throw std::runtime_error(concat("waited in vain until ", what));
+    }
+  }
+
+  ref<visitor_visual> invite(std::string_view kind) {
+    manager.create_new_npc(kind);
+    run_until([&] { return static_cast<bool>(manager.npc_visual(kind)); }, "the visitor comes");
+    return manager.npc_visual(kind);
+  }
+
+  standin::server books{bundle_content(), bundle_content().bundle().read_json("farms/grown.json"), 1};
+  standin::visitor_desk& desk = books.get<standin::visitor_desk>();
+  standin::fixed_metrics metrics;
+  standin::log_book log;
+  standin::engine engine{books, profile_of(device_kind::phone), metrics, log,
+                         [](services&) { return nullptr; }};
+  ui_utils ui{engine.game_services()};
+  level_crossing crossing;
+  visitor_manager manager{ui, crossing};
+};
+
+TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
+  const auto watch = [&](const ref<visitor_visual>& visitor) {
+    if (visitor && std::abs(visitor->get_world_position().y - track_y) < 2)
+      EXPECT_TRUE(crossing.npc_crossing);
+  };
+  for (const auto* kind : {"jill", "sheriff"}) {
+    crossing.is_running = true;
+    const auto visitor = invite(kind);
+    run_for(20s);
+    EXPECT_LT(visitor->get_world_position().y, track_y);
+    EXPECT_FALSE(crossing.npc_crossing || visitor->object->get_click_callback());
+
+    crossing.is_running = false;
+    manager.process();
+    EXPECT_TRUE(crossing.npc_crossing);
+    crossing.is_running = true;
+    run_until([&] { return watch(visitor), visitor->is_active(); }, "it crosses all the same");
+    EXPECT_FALSE(crossing.npc_crossing);
+  }
+  EXPECT_EQ(manager.npc_visual("sheriff")->place, 2);
+
+  manager.remove_current_order("jill");
+  run_for(20s);
+  const auto jill = manager.move_out_visual("jill");
+  EXPECT_GT(jill->get_world_position().y, track_y);
+  crossing.is_running = false;
+  manager.reset();
+  run_until([&] { return watch(jill), !jill; }, "she finishes her way");
+}
+
+TEST_F(visitor_walks, the_first_country_girl_neither_crosses_nor_strolls_and_asks_for_what_is_there) {
+  desk.orders_counter = 0;
+  crossing.is_running = true;
+  const auto girl = invite("country_girl");
+  run_until([&] { return girl->is_active(); }, "she parks");
+  const world_position place = girl->get_world_position();
+  manager.create_new_npc("country_girl");
+  for (int second = 0; second < 12; ++second) {
+    run_for(1s);
+    EXPECT_EQ(girl->get_world_position(), place);
+  }
+  EXPECT_EQ(engine.get<standin::server_link>().sent.count("brek_create_npc_with_order_command"), 1);
+  EXPECT_EQ(desk.orders["country_girl"].front(), (reward_item{"corn", -1}));
+  EXPECT_EQ(allocations_in([&] { manager.process(); }), 0U);
+}
+
+TEST_F(visitor_walks, one_that_a_lesson_takes_over_blocks_neither_the_train_nor_other_visitors) {
+  const auto sheriff = invite("sheriff");
+  run_until([&] { return crossing.npc_crossing; }, "he crosses");
+  sheriff->object->reset();
+  sheriff->do_animation_sequency({{.animation = {"idle_1", true}}}, {});
+  manager.process();
+  EXPECT_FALSE(crossing.npc_crossing);
+  sheriff->start_idle_iteration();
+  EXPECT_TRUE(sheriff->is_active() && sheriff->object->get_click_callback());
+
+  sheriff->destroy();
+  EXPECT_FALSE(manager.npc_visual("sheriff"));
+  run_until([&] { return static_cast<bool>(manager.npc_visual("sheriff")); }, "his order brings him back");
+}
+
+TEST_F(visitor_walks, steps_jump_walk_backwards_and_survive_a_missing_route) {
+  npc_base npc(engine.game_services(), {.model = "jill_1", .npc_type = "guest"});
+  engine.game_services().scene_objects().add_interactive_object(*npc.object);
+  int completed = 0;
+  const auto run = [&](npc_steps steps) {
+    npc.do_animation_sequency(std::move(steps), [&] { ++completed; });
+  };
+  run({});
+  run({{.animation = {"idle_1", true}}});
+  EXPECT_EQ(completed, 2);
+
+  run({{.spline = spline_spec{"npc_track_in_1.xml"}, .is_point = true, .animation = {"idle_1", true}},
+       {.animation = {"done", false}}});
+  run_for(1s);
+  const world_position before_crossing = npc.get_world_position();
+  EXPECT_EQ(completed, 2);
+  run_for(1s);
+  EXPECT_EQ(completed, 3);
+
+  run({{.spline = spline_spec{"npc_track_parking_1.xml", true, true}, .animation = {"move", true}}});
+  EXPECT_EQ(npc.get_world_position(), before_crossing);
+  EXPECT_THROW(run({walk_along("nowhere.xml")}), std::runtime_error);
+  run_for(20s);
+  EXPECT_EQ(completed, 4);
+  EXPECT_EQ(npc.get_world_position(), (world_position{32, -4}));
+}
+
+}  // namespace
+}  // namespace brek::test
