@@ -6,6 +6,9 @@
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
 #include "social/friends/ui_invite_friends.h"
+#include "trade/market/ui_market.h"
+#include "trade/market/ui_market_sale.h"
+#include "trade/market/ui_market_sale_edit.h"
 #include "trade/orders/orders_in_process_dialog.h"
 #include "trade/orders/ui_orders.h"
 
@@ -20,6 +23,9 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_invite_facebook>(table, "ui_invite_facebook");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
   add_dialog<orders_in_process_dialog>(table, "orders_in_process_dialog", game.wagon);
+  add_dialog<ui_market>(table, "ui_market");
+  add_dialog<ui_market_sale>(table, "ui_market_sale");
+  add_dialog<ui_market_sale_edit>(table, "ui_market_sale_edit");
   return table;
 }
 

@@ -14,6 +14,7 @@
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/friends.h"
+#include "standin/wiring/market.h"
 #include "standin/wiring/orders.h"
 #include "standin/wiring/scene_objects.h"
 #include "standin/wiring/visitors.h"
@@ -117,6 +118,7 @@ void assemble(const assembly& with) {
   add_visitors(with);
   add_friends(with);
   add_orders(with);
+  add_market(with);
   add_game_turn(with);
 }
 

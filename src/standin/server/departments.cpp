@@ -1,4 +1,5 @@
 #include "standin/server/goods_store.h"
+#include "standin/server/market_hall.h"
 #include "standin/server/neighbourhood.h"
 #include "standin/server/order_book.h"
 #include "standin/server/people.h"
@@ -15,6 +16,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<goods_store>(host);
   departments.add<order_book>(host);
   departments.add<visitor_desk>(host);
+  departments.add<market_hall>(host);
 }
 
 }  // namespace brek::standin

@@ -1,0 +1,303 @@
+#include <gmock/gmock.h>
+
+#include "engine/concat.h"
+#include "engine/game_state.h"
+#include "engine/list_view.h"
+#include "standin/client/network_accounts.h"
+#include "standin/server/market_hall.h"
+#include "standin/server/people.h"
+#include "standin/server/quest_book.h"
+#include "standin/windows/engine_dialogs.h"
+#include "standin/windows/screen.h"
+#include "support/game_test.h"
+
+namespace brek::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class market : public device_test {
+ protected:
+  standin::market_hall& hall() { return game.server().get<standin::market_hall>(); }
+  list_view& list() { return *game.find("items_scrollbar").as<list_view>(); }
+  void open() { game.tap_object("market"); }
+
+  void open_at(std::string_view owner_id) {
+    game.engine().native().visit_friend(owner_id);
+    game.settle();
+    open();
+  }
+
+  // Within one frame: a rebuild between press and release would take the box from under the finger.
+  void tap(std::string_view path) {
+    const screen_point point = game.reach(path);
+    game.get<standin::screen>().touch().press(point);
+    game.release(point);
+  }
+
+  void tap_and_settle(std::string_view path) {
+    tap(path);
+    game.settle();
+    game.run_for(0.1s);
+  }
+
+  // Corn is the silo's largest stock.
+  void pick_corn_for(std::string_view box) {
+    tap(box);
+    tap("cell_0/item_1");
+    game.run_for(0.1s);
+  }
+
+  void offer_corn(int slot, bool with_ad = false) {
+    ASSERT_TRUE(hall().sell(slot, game.type_id("corn"), 5, 20, with_ad));
+  }
+
+  void scroll_to_end() { list().set_scroll_position({list().scroll_area().w, 0}); }
+  std::string gold_box() const { return game.is_tablet() ? "box_4" : "box_5"; }
+  std::string friends_box() const { return game.is_tablet() ? "box_5" : "box_4"; }
+  std::string offer() { return game.caption("sale_item_count") + " " + game.caption("coins_count"); }
+  std::string ring() { return game.caption("prev_user_name") + " | " + game.caption("next_user_name"); }
+};
+ON_BOTH_DEVICES(market);
+
+TEST_P(market, goods_are_put_on_sale_advertised_sold_and_collected) {
+  open();
+  EXPECT_EQ(game.caption("header_lbl"), "Market: Sunny Acres");
+  tap("box_1");
+  EXPECT_EQ(offer(), "0x 0");
+  EXPECT_EQ(game.caption("capacity_label"), "101/200");
+  EXPECT_FALSE(game.shown("advertising"));
+  game.picture("ui_market_sale_empty");
+
+  tap("cell_0/item_1");
+  EXPECT_EQ(offer(), "8x 24");
+  const screen_point more = game.reach("quantity_plus_btn");
+  game.press(more);
+  game.run_for(1s);
+  game.release(more);
+  EXPECT_EQ(offer(), "10x 30");
+  EXPECT_TRUE(game.shown("quantity_plus_btn/gray_image"));
+  for (int taps = 0; taps < 4; ++taps) tap("price_plus_btn");
+  tap("quantity_minus_btn");
+  game.run_for(0.5s);
+  EXPECT_EQ(offer(), "9x 34");
+  game.picture("ui_market_sale");
+
+  tap_and_settle("sale_btn");
+  EXPECT_EQ(game.count("corn"), 21);
+  EXPECT_EQ(game.caption("box_1/info_text") + " " + game.caption("box_1/not_sold_group/count"), "x9 34");
+  EXPECT_TRUE(game.shown("box_1/newspaper"));
+  EXPECT_NEAR(game.at("box_1/info_lbl").screen_rect().center().x, game.at("box_1").screen_rect().center().x,
+              0.1);
+
+  offer_corn(1);
+  game.run_until([&] { return game.shown("box_1/sold_group"); }, "a buyer", 30s);
+  game.picture("ui_market");
+  link().hold("market_collect");
+  tap("box_1");
+  game.run_for(1s);
+  EXPECT_TRUE(game.shown("box_1/add_btn"));
+  EXPECT_FALSE(game.shown("box_1/user_info") || game.shown("box_1/bottom_info"));
+  link().release("market_collect");
+  game.settle();
+  EXPECT_EQ(game.count("coins"), 5034);
+
+  tap("ui_market/close_button");
+  EXPECT_EQ(journal().quest_events.count("tutorial:close_market_dlg 1"), 1);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_P(market, the_sale_dialog_sells_nothing_after_a_tab_change_or_into_a_busy_box) {
+  open();
+  pick_corn_for("box_1");
+  tap("barn_button");
+  tap("price_plus_btn");
+  tap_and_settle("sale_btn");
+  EXPECT_EQ(offer(), "0x 0");
+
+  tap("cell_0/item_1");
+  offer_corn(0);
+  tap_and_settle("sale_btn");
+  EXPECT_FALSE(game.shown("ui_market_sale"));
+  EXPECT_EQ(link().sent.count("market_sell"), 0);
+}
+
+TEST_P(market, the_ad_of_a_sale_can_be_unticked_and_its_wait_paid_off) {
+  open();
+  pick_corn_for("box_1");
+  tap("newspaper_btn");
+  tap_and_settle("sale_btn");
+  EXPECT_FALSE(game.shown("box_1/newspaper"));
+
+  hall().advertise(0);
+  pick_corn_for("box_2");
+  EXPECT_EQ(game.caption("time_lbl2"), "2 m ");
+  EXPECT_EQ(game.caption("speedup_button/price"), "2");
+  game.picture("ui_market_sale_waiting");
+  tap_and_settle("speedup_button");
+  EXPECT_TRUE(game.shown("check"));
+  tap_and_settle("sale_btn");
+  EXPECT_TRUE(game.shown("box_2/newspaper"));
+  EXPECT_EQ(game.count("gold"), 148);
+}
+
+TEST_P(market, a_box_on_sale_is_advertised_and_taken_back) {
+  offer_corn(0);
+  offer_corn(1);
+  open();
+  tap_and_settle("box_1");
+  EXPECT_EQ(game.caption("items_count") + " " + game.caption("coins_count"), "x5 20");
+  game.picture("ui_market_sale_edit");
+  tap_and_settle("create_btn");
+  EXPECT_TRUE(game.shown("box_1/newspaper"));
+
+  tap("box_1");
+  EXPECT_EQ(game.caption("advert_lbl"), "Your ad is going to print");
+  game.run_for(5s);
+  EXPECT_EQ(game.caption("advert_lbl"), "Your ad is in the newspaper");
+  EXPECT_EQ(game.caption("time_lbl2"), "58 s");
+  EXPECT_EQ(hall().advertised_boxes().back().owner_id, standin::server::player_id);
+  tap_and_settle("donate_for_cancel_btn");
+  EXPECT_TRUE(game.shown("box_1/add_btn"));
+  EXPECT_EQ(game.count("corn"), 25);
+  EXPECT_EQ(game.count("gold"), 149);
+
+  game.set_count("wheat", 200);
+  shed_kind full_shed = shed_kind::none;
+  game.get<standin::engine_dialogs>().shed_overfill_opener = [&](shed_kind shed) { full_shed = shed; };
+  tap_and_settle("box_2");
+  EXPECT_TRUE(game.shown("image_trashcan_gray") && game.shown("speedup_button"));
+  game.picture("ui_market_sale_edit_waiting");
+  tap("create_btn");
+  tap_and_settle("donate_for_cancel_btn");
+  EXPECT_EQ(full_shed, shed_kind::silo);
+  EXPECT_TRUE(game.shown("box_2/item_icon"));
+  EXPECT_EQ(link().sent.count("market_advertise"), 1);
+}
+
+TEST_P(market, only_every_second_report_rebuilds_and_a_refusal_is_shown_whichever_comes_next) {
+  open();
+  game.settle();
+  for (int round = 0; round < 2; ++round) {
+    int rebuilds = 0;
+    for (int reports = 0; reports < 2; ++reports) {
+      const auto box = game.find("box_1");
+      game.server().changed();
+      game.step();
+      rebuilds += !box;
+    }
+    EXPECT_EQ(rebuilds, 1);
+
+    pick_corn_for("box_1");
+    if (round == 1) game.server().changed();
+    link().refuse_next("market_sell");
+    tap_and_settle("sale_btn");
+    EXPECT_TRUE(game.shown("box_1/add_btn"));
+    EXPECT_EQ(game.count("corn"), 30);
+  }
+}
+
+TEST_P(market, a_box_is_added_for_gold_and_scrolled_to) {
+  game.set_count("gold", 7);
+  open();
+  scroll_to_end();
+  game.picture("ui_market_control_boxes");
+  tap_and_settle(gold_box());
+  EXPECT_EQ(game.count("gold"), 1);
+  EXPECT_TRUE(game.shown("box_4/add_btn"));
+
+  tap_and_settle("box_6");
+  EXPECT_TRUE(game.shown("ui_not_enough_gold"));
+  EXPECT_EQ(link().sent.count("market_add_slot"), 1);
+}
+
+TEST_P(market, a_box_is_earned_with_friends) {
+  open();
+  EXPECT_EQ(game.caption(friends_box() + "/info_text"), "+2");
+  tap(friends_box());
+  EXPECT_THAT(game.caption("ui_message_box/text"), HasSubstr("Bring 2 more"));
+  tap("btn1");
+  tap("ui_add_friends_dlg/close_button");
+
+  for (const auto* id : {"3001", "3002"}) game.server().get<standin::people>().find(id)->is_friend = true;
+  game.server().changed();
+  game.run_for(0.1s);
+  EXPECT_TRUE(game.shown("box_4/add_btn"));
+}
+
+TEST_P(market, the_player_travels_the_ring_and_comes_home) {
+  game.get<standin::network_accounts>().current = network_id::facebook;
+  open();
+  EXPECT_EQ(game.caption("header_lbl"), "Market: Sam Rivers");
+  scroll_to_end();
+  tap_and_settle("next_btn_container");
+  EXPECT_EQ(game.caption("header_lbl"), "Market: Mery");
+  EXPECT_EQ(ring(), "Home | Anna Miller");
+  EXPECT_TRUE(game.shown("next_btn_container/important"));
+  EXPECT_EQ(list().scroll_position().x, 0);
+  EXPECT_GT(journal().quest_events.count("tutorial:bye_jill_back_home 1"), 0);
+
+  tap_and_settle("next_btn_container");
+  EXPECT_EQ(ring(), "Mery | Boris Orlov");
+  EXPECT_EQ(game.caption("prev_btn_container/star_count"), "20");
+  EXPECT_EQ(game.texture("next_btn_container/user_photo"), "default_avatar");
+  game.picture("ui_market_friend");
+
+  for (int moves = 0; moves < 2; ++moves) tap_and_settle("prev_btn_container");
+  EXPECT_TRUE(game.engine().native().is_user_xml());
+  EXPECT_TRUE(game.shown("box_1/add_btn"));
+}
+
+TEST_P(market, a_friends_goods_are_bought_once_and_only_within_level_and_means) {
+  open_at("2001");
+  tap("box_1");
+  tap_and_settle("box_1");
+  EXPECT_TRUE(game.shown("box_1/sold_group"));
+  tap_and_settle("box_1");
+  EXPECT_EQ(game.count("wheat"), 35);
+  EXPECT_EQ(game.count("coins"), 4940);
+
+  tap("box_2");
+  EXPECT_THAT(game.caption("ui_message_box/text"), HasSubstr("higher level"));
+  tap("btn1");
+  game.set_count("coins", 84);
+  tap_and_settle("box_4");
+  EXPECT_TRUE(game.shown("ui_add_coins"));
+  EXPECT_EQ(game.count("butter"), 6);
+}
+
+TEST_P(market, a_late_profile_fills_its_badge_and_answers_after_the_close_do_no_harm) {
+  link().hold("query_users");
+  open_at("2001");
+  game.server().get<standin::people>().find("2002")->avatar_url = "https://avatars.example/boris";
+  link().release("query_users");
+  game.settle();
+  EXPECT_EQ(game.texture("next_btn_container/user_photo"), "https://avatars.example/boris");
+
+  game.server().get<standin::people>().find("2002")->avatar_url = "";
+  tap("ui_market/close_button");
+  open();
+  tap("box_1");
+  tap_and_settle("ui_market/close_button");
+  EXPECT_EQ(game.count("wheat"), 35);
+}
+
+TEST_P(market, the_tutorial_locks_the_control_boxes_and_the_ring_and_a_low_level_hides_it) {
+  game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  game.server().get<standin::quest_book>().activate(10066);
+  open();
+  for (const auto& control : {friends_box(), std::string("next_btn_container")}) {
+    tap_and_settle(control);
+    EXPECT_TRUE(game.shown("tooltip"));
+    EXPECT_EQ(game.open_dialog_count(), 1);
+    EXPECT_TRUE(game.engine().native().is_user_xml());
+  }
+
+  tap("ui_market/close_button");
+  game.server().home().level = hall().terms().min_level - 1;
+  open();
+  EXPECT_FALSE(game.shown("prev_btn_container") || game.shown("next_btn_container"));
+}
+
+}  // namespace
+}  // namespace brek::test
