@@ -24,6 +24,7 @@ struct qvn_brek_popup_params {
   popup_posture posture = popup_posture::top;
   int alert_level = 0;
   std::string alert_text;
+  int type = 0;  // The popup's look; 0 is that of an item.
 };
 
 class dialog_service {
@@ -37,7 +38,7 @@ class dialog_service {
   virtual void show_not_enought_gold_dialog() = 0;
   virtual void show_add_bucks_dialog() = 0;
   virtual void show_add_coins_dialog() = 0;
-  virtual void show_buy_coins_for_gold() = 0;
+  virtual void show_buy_coins_for_gold(int coins) = 0;
 
   // Dialog modules whose parameters the engine sets.
   virtual void show_orders_dialog() = 0;

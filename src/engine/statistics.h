@@ -15,6 +15,8 @@ class statistics_service {
   virtual ~statistics_service() = default;
 
   virtual void send_statistics_actions(std::string_view action, std::string_view item, double value) = 0;
+  virtual void send_statistics_actions(std::string_view action, std::string_view item,
+                                       std::string_view value) = 0;
   virtual void send_statistics_coins_obtaining(std::string_view source, int coins, std::string_view kind) = 0;
   virtual void send_statistics_exp_obtaining(std::string_view source, std::string_view item, int exp) = 0;
   virtual void send_statistics_spent_gold(std::string_view source, int gold, std::string_view item) = 0;

@@ -6,6 +6,9 @@
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
 #include "social/friends/ui_invite_friends.h"
+#include "social/offers/ui_daily_gift_dlg.h"
+#include "social/offers/ui_packs_sale_dlg.h"
+#include "social/offers/ui_special_offer_dlg.h"
 #include "trade/market/ui_market.h"
 #include "trade/market/ui_market_sale.h"
 #include "trade/market/ui_market_sale_edit.h"
@@ -21,6 +24,9 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_add_friends>(table, "ui_add_friends");
   add_dialog<ui_invite_friends>(table, "ui_invite_friends");
   add_dialog<ui_invite_facebook>(table, "ui_invite_facebook");
+  add_dialog<ui_daily_gift_dlg>(table, "ui_daily_gift_dlg");
+  add_dialog<ui_packs_sale_dlg>(table, "ui_packs_sale_dlg");
+  add_dialog<ui_special_offer_dlg>(table, "ui_special_offer_dlg");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
   add_dialog<orders_in_process_dialog>(table, "orders_in_process_dialog", game.wagon);
   add_dialog<ui_market>(table, "ui_market");

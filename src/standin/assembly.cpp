@@ -15,6 +15,7 @@
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/friends.h"
 #include "standin/wiring/market.h"
+#include "standin/wiring/offers.h"
 #include "standin/wiring/orders.h"
 #include "standin/wiring/scene_objects.h"
 #include "standin/wiring/visitors.h"
@@ -117,6 +118,7 @@ void assemble(const assembly& with) {
   add_scene_objects(with);
   add_visitors(with);
   add_friends(with);
+  add_offers(with);
   add_orders(with);
   add_market(with);
   add_game_turn(with);

@@ -26,6 +26,11 @@ void journal::send_statistics_actions(std::string_view action, std::string_view 
   statistics.add(line_of("actions", action, item, value));
 }
 
+void journal::send_statistics_actions(std::string_view action, std::string_view item,
+                                      std::string_view value) {
+  statistics.add(line_of("actions", action, item, value));
+}
+
 void journal::send_statistics_coins_obtaining(std::string_view source, int coins, std::string_view kind) {
   statistics.add(line_of("coins_obtaining", source, coins, kind));
 }

@@ -11,6 +11,8 @@ namespace brek::standin {
 class journal : public part, public statistics_service, public social_feed {
  public:
   void send_statistics_actions(std::string_view action, std::string_view item, double value) override;
+  void send_statistics_actions(std::string_view action, std::string_view item,
+                               std::string_view value) override;
   void send_statistics_coins_obtaining(std::string_view source, int coins, std::string_view kind) override;
   void send_statistics_exp_obtaining(std::string_view source, std::string_view item, int exp) override;
   void send_statistics_spent_gold(std::string_view source, int gold, std::string_view item) override;

@@ -32,7 +32,8 @@ void farm_view::show_artifacts_drop(const reward_list& rewards, world_position f
 }
 
 void farm_view::show_artifacts_drop_on_screen(const reward_list& rewards, screen_point from) {
-  end_hold(rewards);
+  // Rewards that are credited already drop without a hold.
+  if (std::ranges::find(held_, rewards) != held_.end()) end_hold(rewards);
   drops.add(describe(rewards));
   float_up(rewards, from);
 }

@@ -10,7 +10,7 @@
 
 namespace brek::standin {
 
-// Keeps the held rewards and lets the dropped ones float up. Ending a hold that does not exist is an error.
+// Keeps the held rewards and lets the dropped ones float up. Cancelling what is not held is an error.
 class farm_view : public part, public field_view {
  public:
   farm_view(const farm& home, screen& windows, layout_factory& layouts, dialog_service& dialogs,

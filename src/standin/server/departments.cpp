@@ -1,8 +1,10 @@
+#include "standin/server/gift_calendar.h"
 #include "standin/server/goods_store.h"
 #include "standin/server/market_hall.h"
 #include "standin/server/neighbourhood.h"
 #include "standin/server/order_book.h"
 #include "standin/server/people.h"
+#include "standin/server/promotion_book.h"
 #include "standin/server/quest_book.h"
 #include "standin/server/server.h"
 #include "standin/server/visitor_desk.h"
@@ -14,6 +16,8 @@ void add_departments(server& host, part_list& departments) {
   departments.add<neighbourhood>(host);
   departments.add<quest_book>(host);
   departments.add<goods_store>(host);
+  departments.add<promotion_book>(host, departments.add<store_shelf>(host));
+  departments.add<gift_calendar>(host);
   departments.add<order_book>(host);
   departments.add<visitor_desk>(host);
   departments.add<market_hall>(host);

@@ -73,8 +73,13 @@ void engine_dialogs::show_message_box(native_message_box_params params) {
   show_box("ui_native_message_box", std::move(params));
 }
 
-void engine_dialogs::show_notice(std::string_view tag, std::string_view key) {
-  show_box(tag, {strings_.load(concat(key, "Title")), strings_.load(key), strings_.load("*BrekOk")});
+void engine_dialogs::show_buy_coins_for_gold(int coins) {
+  show_notice("ui_buy_coins", "*EngineBuyCoins", concat(" ", coins));
+}
+
+void engine_dialogs::show_notice(std::string_view tag, std::string_view key, std::string_view detail) {
+  show_box(tag, {strings_.load(concat(key, "Title")), concat(strings_.load(key), detail),
+                 strings_.load("*BrekOk")});
 }
 
 void engine_dialogs::show_box(std::string_view tag, native_message_box_params params) {

@@ -31,7 +31,7 @@ class engine_dialogs : public part, public dialog_service {
   void show_not_enought_gold_dialog() override { show_notice("ui_not_enough_gold", "*EngineNotEnoughGold"); }
   void show_add_bucks_dialog() override { show_notice("ui_add_bucks", "*EngineAddBucks"); }
   void show_add_coins_dialog() override { show_notice("ui_add_coins", "*EngineAddCoins"); }
-  void show_buy_coins_for_gold() override { show_notice("ui_buy_coins", "*EngineBuyCoins"); }
+  void show_buy_coins_for_gold(int coins) override;
 
   void show_orders_dialog() override { open("ui_orders"); }
   void show_platform_dialog() override { dispatch(platform_opener); }
@@ -60,7 +60,7 @@ class engine_dialogs : public part, public dialog_service {
   ref<dialog_window> open_prepared(std::string_view module_name,
                                    const std::function<void(dialog_window&)>& prepare);
   void show_box(std::string_view tag, native_message_box_params params);
-  void show_notice(std::string_view tag, std::string_view key);
+  void show_notice(std::string_view tag, std::string_view key, std::string_view detail = {});
   ref<widget> show_note(std::string_view tag, std::string_view text, screen_point above);
 
   screen& screen_;

@@ -1,0 +1,272 @@
+#include "engine/controls.h"
+#include "social/offers/offer_prices.h"
+#include "standin/scene/farm_view.h"
+#include "standin/server/promotion_book.h"
+#include "standin/windows/engine_dialogs.h"
+#include "support/game_test.h"
+
+namespace brek::test {
+namespace {
+
+using standin::product_list;
+
+TEST(offer_prices, start_coins_come_from_the_last_row_that_the_price_reaches) {
+  for (const auto [price, coins] :
+       {std::pair{44, 450}, {45, 450}, {119, 450}, {120, 1425}, {130, 1425}, {260, 4050}, {3500, 59550}})
+    EXPECT_EQ(get_start_coins(price), coins) << price;
+}
+
+class store_test : public device_test {
+ protected:
+  promotions_record& promotions() { return game.server().get<standin::promotion_book>().current; }
+  standin::by_name<standin::shelf_product>& products() {
+    return game.server().get<standin::store_shelf>().products;
+  }
+  seconds now() { return game.server().now(); }
+  void open(std::string_view module_name, store_offer_params params = {}) {
+    game.get<standin::engine_dialogs>().open(module_name, params);
+  }
+  int drops(std::string_view line) { return game.get<standin::farm_view>().drops.count(line); }
+
+  const int gold = game.count("gold");
+};
+
+class packs_sale : public store_test {};
+ON_BOTH_DEVICES(packs_sale);
+
+TEST_P(packs_sale, a_bought_pack_is_credited_reported_and_dropped_from_its_box) {
+  const int saws = game.count("saw");
+  game.tap("button_packs_sale");
+  EXPECT_EQ(game.caption("sale_2/offer_item_name"), "Saw");
+  EXPECT_EQ(game.caption("sale_2/offer_price"), "140");
+  EXPECT_EQ(game.caption("sale_2/btn1_text"), "Buy for $4.99");
+  game.picture("ui_packs_sale_dlg");
+
+  game.tap("sale_2/buy_for_btn");
+  game.settle();
+  EXPECT_FALSE(game.shown("ui_pack"));
+  EXPECT_EQ(game.count("saw"), saws + 10);
+  EXPECT_EQ(game.count("gold"), gold + 140 + 14);
+  EXPECT_EQ(journal().statistics.count("actions pack brek.pack.saws $4.99"), 1);
+  game.picture("ui_packs_sale_dlg_bought");
+
+  game.tap("btn1");
+  game.tap_at(game.at("btn1").screen_rect().center());
+  game.run_for(1s);
+  EXPECT_EQ(drops("saw=10"), 1);
+  EXPECT_TRUE(game.shown("ui_message_box"));
+  game.run_for(0.3s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_P(packs_sale, the_bonus_follows_the_pay_group_rounded_up) {
+  products().at("pack.axes").pack.amount = 33;
+  for (const auto& [group, bonus] : {std::pair{2.3, "5"}, {1, "3"}, {2, "none"}, {0, "none"}}) {
+    promotions().packs_sale->pay_group = group;
+    game.tap("button_packs_sale");
+    const auto label = game.find("sale_1/offer_bonus_count");
+    EXPECT_EQ(label ? label->caption() : "none", bonus) << group;
+    game.tap("ui_pack/close_button");
+  }
+}
+
+TEST_P(packs_sale, a_failed_purchase_says_so_and_brings_nothing) {
+  game.tap("button_packs_sale");
+  link().refuse_next("purchase");
+  game.tap("sale_1/buy_for_btn");
+  game.settle();
+  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Sale not available");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_EQ(game.count("gold"), gold);
+}
+
+TEST_P(packs_sale, a_slow_purchase_is_charged_once_and_confirmed_after_the_sale_has_ended) {
+  products().at("pack.axes").price_text = "";
+  promotions().packs_sale->offer_time_end = rounded_up(now()) + 2.2s;
+  open("ui_packs_sale_dlg", {.OFFER_DURATION = 60s});
+  EXPECT_EQ(game.caption("progress_label"), "3 s");
+  EXPECT_EQ(game.caption("sale_1/btn1_text"), "Buy for 1.99$");
+  link().hold("purchase");
+  for (const auto* button : {"sale_1/buy_for_btn", "sale_1/buy_for_btn", "sale_2/buy_for_btn"})
+    game.tap(button);
+  EXPECT_EQ(link().sent.count("purchase"), 1);
+
+  game.run_until([&] { return game.caption("progress_label") == "1 s"; }, "the last second");
+  EXPECT_EQ(game.at("ui_pack").find<progress_bar>("progress")->pos(), 0);
+  game.run_for(1.2s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  link().release("purchase");
+  game.settle();
+  EXPECT_EQ(journal().statistics.count("actions pack brek.pack.axes 1.99"), 1);
+  game.tap("ui_message_box/close_button");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(drops("axe=5"), 0);
+}
+
+TEST_P(packs_sale, without_a_duration_there_is_no_countdown) {
+  promotions().packs_sale->offer_time_end = now() + 0.5s;
+  open("ui_packs_sale_dlg", {.opened_place_dlg = 4});
+  game.run_for(2s);
+  EXPECT_EQ(game.caption("progress_label"), "");
+  game.tap("ui_pack/close_button");
+  EXPECT_TRUE(game.shown("ui_add_bucks"));
+  EXPECT_EQ(game.open_dialog_count(), 1);
+}
+
+TEST_P(packs_sale, what_is_not_on_offer_cannot_be_bought) {
+  products().at("pack.axes").list = product_list::none;
+  promotions().packs_sale->offers = {"pack.axes", "pack.unknown"};
+  game.tap("button_packs_sale");
+  game.tap("sale_1/buy_for_btn");
+  game.tap("sale_2/buy_for_btn");
+  EXPECT_FALSE(game.find("sale_3/buy_for_btn"));
+  EXPECT_EQ(link().sent.count("purchase"), 0);
+  game.tap("ui_pack/close_button");
+
+  promotions().packs_sale->offers.clear();
+  open("ui_packs_sale_dlg");
+  promotions().packs_sale.reset();
+  open("ui_packs_sale_dlg");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+class flash_sale : public store_test {
+ protected:
+  void offer_coins(flash_offer_type type = flash_offer_type::coins) {
+    promotions().flash_sales->offers = {{"flash.coins", type, 25}};
+  }
+
+  static constexpr const char* coins_command = "brek_buy_coins_command";
+};
+ON_BOTH_DEVICES(flash_sale);
+
+TEST_P(flash_sale, gold_is_bought_in_the_store) {
+  game.tap("button_flash_sale");
+  game.step();
+  EXPECT_EQ(game.caption("price_top_lbl"), "130");
+  EXPECT_EQ(game.caption("price_middle_lbl"), "$4.29");
+  EXPECT_EQ(game.caption("price_bottom_lbl"), "$2.99");
+  EXPECT_EQ(game.caption("discount_rate_label"), "-30%");
+  EXPECT_EQ(game.at("discount_rate_label").transform().rotation, 13);
+  EXPECT_FALSE(game.shown("black_rub_icon") || game.shown("rub_icon") || game.shown("bg_coins"));
+  game.picture("ui_special_offer_dlg_gold");
+
+  game.tap("buy_now_btn");
+  game.settle();
+  EXPECT_EQ(game.count("gold"), gold + 130);
+  EXPECT_EQ(game.caption("ui_message_box/text"), "You have successfully obtained  130  megabucks.");
+  EXPECT_EQ(journal().statistics.count("actions flash_sales brek.flash.gold $2.99"), 1);
+  game.tap("btn1");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_P(flash_sale, without_a_twin_the_old_amount_is_shown) {
+  products().erase("flash.gold.old");
+  game.tap("button_flash_sale");
+  EXPECT_EQ(game.caption("price_middle_lbl"), "70");
+  EXPECT_EQ(game.texture("black_rub_icon"), "ui_icon_bucks_big");
+}
+
+TEST_P(flash_sale, runs_out_and_is_followed_by_coins_for_gold) {
+  game.tap("button_flash_sale");
+  game.server().advance(90s);
+  game.run_for(0.2s);
+  EXPECT_FALSE(game.shown("ui_special_offer") || game.shown("button_flash_sale"));
+  game.server().advance(5s);
+  game.step();
+
+  const int coins = game.count("coins");
+  game.tap("button_flash_sale");
+  game.step();
+  EXPECT_EQ(game.caption("price_middle_lbl"), "698");
+  EXPECT_EQ(game.caption("price_top_lbl"), "873");
+  EXPECT_EQ(game.caption("price_bottom_lbl_coins"), "45.00");
+  EXPECT_EQ(game.texture("safe_image"), game.is_tablet() ? "coins_safe_big_ipad" : "coins_safe_big");
+  EXPECT_FALSE(game.shown("price_bottom_lbl") || game.shown("bg_donate"));
+  game.picture("ui_special_offer_dlg_coins");
+
+  game.tap("buy_now_btn");
+  game.settle();
+  EXPECT_EQ(game.count("gold"), gold - 45);
+  EXPECT_EQ(game.count("coins"), coins + 873);
+  EXPECT_EQ(game.caption("ui_message_box/text"), "You have successfully obtained  873  coins.");
+}
+
+TEST_P(flash_sale, a_slow_purchase_is_charged_once_and_confirmed_after_the_sale_has_ended) {
+  offer_coins();
+  promotions().flash_sales->offer_time_end = now() + 2s;
+  game.tap("button_flash_sale");
+  link().hold(coins_command);
+  game.tap("buy_now_btn");
+  game.tap("buy_now_btn");
+  game.run_for(3s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  link().release(coins_command);
+  game.settle();
+  EXPECT_EQ(game.count("gold"), gold - 45);
+  EXPECT_TRUE(game.shown("ui_message_box"));
+  EXPECT_EQ(journal().statistics.count("actions flash_sales brek.flash.coins 45"), 1);
+}
+
+TEST_P(flash_sale, a_failure_ends_the_dialog_without_a_word) {
+  for (const auto* request : {"purchase", coins_command}) {
+    game.tap("button_flash_sale");
+    link().refuse_next(request);
+    game.tap("buy_now_btn");
+    game.settle();
+    EXPECT_EQ(game.open_dialog_count(), 0);
+    EXPECT_EQ(game.count("gold"), gold);
+    offer_coins();
+  }
+}
+
+TEST_P(flash_sale, short_of_gold_the_offer_stays_and_can_be_bought_later) {
+  offer_coins();
+  game.set_count("gold", 44);
+  game.tap("button_flash_sale");
+  game.tap("buy_now_btn");
+  EXPECT_EQ(link().sent.count(coins_command), 0);
+  game.tap("ui_not_enough_gold/ok_button");
+
+  game.set_count("gold", 45);
+  game.tap("buy_now_btn");
+  game.settle();
+  EXPECT_EQ(game.count("gold"), 0);
+}
+
+TEST_P(flash_sale, an_unknown_type_takes_its_price_from_the_store_when_that_is_a_number) {
+  offer_coins(flash_offer_type::other);
+  game.tap("button_flash_sale");
+  for (const auto& [price, sent] : {std::pair{"45 bucks", 0}, {"45", 1}}) {
+    products().at("flash.coins").price_text = price;
+    game.tap("buy_now_btn");
+    EXPECT_EQ(link().sent.count(coins_command), sent);
+  }
+}
+
+TEST_P(flash_sale, turned_down_on_the_way_to_the_store_it_opens_the_store_of_its_currency) {
+  for (const std::string store : {"ui_add_bucks", "ui_add_coins"}) {
+    open("ui_special_offer_dlg", {.opened_place_dlg = 4});
+    game.tap("ui_special_offer/close_button");
+    game.tap(store + "/ok_button");
+    EXPECT_EQ(game.open_dialog_count(), 0);
+    offer_coins();
+  }
+}
+
+TEST_P(flash_sale, an_unknown_product_sells_nothing_and_no_offer_ends_the_dialog) {
+  promotions().flash_sales->offers.front().offer_key = "flash.unknown";
+  game.tap("button_flash_sale");
+  game.tap("buy_now_btn");
+  EXPECT_EQ(link().sent.count("purchase"), 0);
+  game.tap("ui_special_offer/close_button");
+
+  promotions().flash_sales->offers.clear();
+  game.tap("button_flash_sale");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+}  // namespace
+}  // namespace brek::test
