@@ -8,6 +8,7 @@
 namespace brek {
 
 class board_orders_hooks;
+class boatman_hooks;
 class dialog_hooks;
 class dialog_window;
 class loading_queue;
@@ -36,6 +37,7 @@ class game_layer {
 
   virtual wagon_hooks& wagon() = 0;
   virtual board_orders_hooks& board_orders() = 0;
+  virtual boatman_hooks& npc_fisher() = 0;
 
   // Makes a dialog module for `window`; raises an error when it cannot be loaded.
   virtual std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/services.h"
+#include "field/boatman/npc_fisher.h"
 #include "field/level_crossing.h"
 #include "field/visitors/npc_logic.h"
 #include "trade/orders/board_callbacks.h"
@@ -18,6 +19,7 @@ struct actors {
   board_callbacks board_orders;
   level_crossing crossing;
   visitor_manager npc_logic{ui, crossing};
+  boatman_actor npc_fisher{ui};
 };
 
 }  // namespace brek

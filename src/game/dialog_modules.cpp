@@ -1,6 +1,8 @@
 #include "game/dialog_modules.h"
 
 #include "core/ui_message_box.h"
+#include "field/boatman/ui_hunter.h"
+#include "field/boatman/ui_hunter_search.h"
 #include "field/visitors/ui_person_order.h"
 #include "game/actors.h"
 #include "social/friends/ui_add_friends.h"
@@ -32,6 +34,8 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_market>(table, "ui_market");
   add_dialog<ui_market_sale>(table, "ui_market_sale");
   add_dialog<ui_market_sale_edit>(table, "ui_market_sale_edit");
+  add_dialog<ui_hunter>(table, "ui_hunter", game.npc_fisher);
+  add_dialog<ui_hunter_search>(table, "ui_hunter_search", game.npc_fisher);
   return table;
 }
 

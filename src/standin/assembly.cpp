@@ -13,6 +13,7 @@
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
+#include "standin/wiring/boatman.h"
 #include "standin/wiring/friends.h"
 #include "standin/wiring/market.h"
 #include "standin/wiring/offers.h"
@@ -121,6 +122,7 @@ void assemble(const assembly& with) {
   add_offers(with);
   add_orders(with);
   add_market(with);
+  add_boatman(with);
   add_game_turn(with);
 }
 

@@ -1,3 +1,4 @@
+#include "standin/server/boathouse.h"
 #include "standin/server/gift_calendar.h"
 #include "standin/server/goods_store.h"
 #include "standin/server/market_hall.h"
@@ -21,6 +22,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<order_book>(host);
   departments.add<visitor_desk>(host);
   departments.add<market_hall>(host);
+  departments.add<boathouse>(host);
 }
 
 }  // namespace brek::standin

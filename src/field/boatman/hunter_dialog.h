@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/script_dialog.h"
+#include "engine/devlog.h"
+#include "field/boatman/npc_fisher.h"
+
+namespace brek {
+
+// Base of the boatman's two dialogs, which a lesson can keep open with `ui_utils::dont_close_dialog`.
+class hunter_dialog : public script_dialog {
+ protected:
+  hunter_dialog(dialog_context context, boatman_actor& npc_fisher)
+      : script_dialog(context), npc_fisher_(npc_fisher), boatman_(services_.brek_boatman()) {
+    bind_action("close_button", [this] { on_close_button_action(); });
+  }
+
+  void on_close_button_action() {
+    if (ui_.dont_close_dialog) return services_.devlog().print("can't close dialog during tutorial");
+    dialog_.end_dialog();
+  }
+
+  // The player has done what a lesson may have been waiting for.
+  void unlock_and_close() {
+    ui_.dont_close_dialog = false;
+    on_close_button_action();
+  }
+
+  boatman_actor& npc_fisher_;
+  boatman_service& boatman_;
+};
+
+}  // namespace brek

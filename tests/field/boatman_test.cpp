@@ -1,0 +1,332 @@
+#include <cmath>
+
+#include "field/boatman/ui_hunter.h"
+#include "field/boatman/ui_hunter_search.h"
+#include "standin/client/boatman_agent.h"
+#include "standin/client/network_accounts.h"
+#include "standin/scene/farm_view.h"
+#include "standin/server/quest_book.h"
+#include "standin/windows/engine_dialogs.h"
+#include "support/allocations.h"
+#include "support/field_actors.h"
+#include "support/game_test.h"
+#include "support/test_dialog.h"
+
+namespace brek::test {
+namespace {
+
+template <class Test>
+class with_boatman : public Test {
+ protected:
+  explicit with_boatman(game_setup setup = {}) : Test(std::move(setup)) {
+    game.template get<standin::game_host>().call(
+        [this](game_layer& layer) { fisher = &dynamic_cast<boatman_actor&>(layer.npc_fisher()); });
+  }
+
+  void wait_for_mooring() {
+    game.run_until([this] { return fisher->is_stay(); }, "the boat to moor");
+    game.step();
+  }
+  void tap_boat() { tap_actor(game, "boatman"); }
+  void hire_him() { books.hired_until = game.server().now() + 24h; }
+  // Has him come back with three boxes of the item, and opens his dialog.
+  void open_goods(std::string_view item) {
+    hire_him();
+    ASSERT_TRUE(books.search(game.type_id(item)));
+    wait_for_mooring();
+    tap_boat();
+  }
+
+  bool shows(std::string_view model) { return fisher->object()->is_model_visible(model); }
+  std::string bubble() {
+    return shows("bubble") ? game.template get<standin::boatman_agent>().bubble_thought_icon : "";
+  }
+  const standin::recent_lines& drops() { return game.template get<standin::farm_view>().drops; }
+
+  using Test::game;
+  standin::boathouse& books = game.server().template get<standin::boathouse>();
+  boatman_actor* fisher = nullptr;
+};
+
+using boatman_cycle = with_boatman<device_test>;
+ON_BOTH_DEVICES(boatman_cycle);
+
+TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) {
+  wait_for_mooring();
+  EXPECT_EQ(bubble(), "sale_bubble");
+  tap_boat();
+  EXPECT_EQ(game.caption("hire_cell_0/days_lbl"), "1 day");
+  EXPECT_EQ(game.caption("hire_cell_2/discount_lbl"), "-29%");
+  EXPECT_FALSE(game.shown("hire_cell_1/discount_star") || game.shown("hire_cell_3/price") ||
+               game.shown("timer_text_lbl"));
+  game.picture("ui_hunter_hire");
+  game.tap("hire_cell_2/item_btn");
+  game.settle();
+  EXPECT_EQ(game.count("gold"), 125);
+  EXPECT_EQ(drops().count("gold=-25"), 1);
+  EXPECT_EQ(journal().statistics.count("actions boatman 10 25"), 1);
+  EXPECT_EQ(journal().social_actions.count("hunter:hire og_hunter"), 1);
+  EXPECT_EQ(bubble(), "market_icon");
+
+  tap_boat();
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_FALSE(game.shown("ui_hunter_target"));
+  game.tap("cell_0/item_1");
+  EXPECT_EQ(game.caption("target_name_lbl"), "Saw");
+  game.picture("ui_hunter_search");
+  game.tap("search_btn");
+  game.run_for(10s);
+  EXPECT_EQ(journal().quest_events.count("tutorial:boatman_search_product 1"), 1);
+  EXPECT_FALSE(shows("main"));
+  game.tap_object("berth");
+  EXPECT_EQ(game.caption("tooltip"), "The boatman is out searching");
+
+  wait_for_mooring();
+  EXPECT_EQ(bubble(), "saw");
+  game.picture("boatman_moored");
+  tap_boat();
+  const auto [count, price] = *books.record.get_group(1);
+  EXPECT_EQ(game.caption("box_2/info_text"), concat("x", count));
+  EXPECT_EQ(game.caption("box_2/count"), to_text(price));
+  game.picture("ui_hunter_goods");
+  game.tap("box_2/big_btn");
+  EXPECT_EQ(journal().quest_events.count("tutorial:before_move_out 1"), 1);
+  EXPECT_FALSE(fisher->is_stay());
+  game.settle();
+  EXPECT_EQ(game.count("coins"), 5000 - price);
+  EXPECT_EQ(journal().quest_events.count("tutorial:boatman_buy_product 1"), 1);
+  game.tap_object("berth");
+  EXPECT_EQ(game.caption("tooltip"), "The boatman is bringing your goods");
+
+  wait_for_mooring();
+  EXPECT_TRUE(shows("cargo_boat") && shows("ready_click_fx"));
+  game.run_for(1s);
+  game.picture("boatman_delivery");
+  tap_boat();
+  EXPECT_FALSE(shows("cargo_boat"));
+  game.settle();
+  EXPECT_EQ(game.count("saw"), 2 + count);
+  EXPECT_EQ(drops().count(concat("saw=", count)), 1);
+  EXPECT_FALSE(shows("ready_click_fx") || shows("bubble"));
+
+  game.run_for(2s);
+  tap_boat();
+  EXPECT_EQ(game.caption("speedup_button/price"), "3");
+  game.picture("ui_hunter_rest");
+  game.tap("speedup_button");
+  game.settle();
+  EXPECT_EQ(game.count("gold"), 122);
+  EXPECT_EQ(bubble(), "market_icon");
+}
+
+class boatman : public with_boatman<game_test> {
+ protected:
+  // Dialogs that share a toolkit with the test, so that it can set the lock as a lesson does.
+  template <class Dialog>
+  void open_locked() {
+    ui.dont_close_dialog = true;
+    open_test_dialog<Dialog>(game, ui, *fisher);
+  }
+
+  ui_utils ui{game.engine()};
+};
+
+TEST_F(boatman, a_refresh_leaves_the_dialog_as_it_is_even_under_a_finger) {
+  open_goods("corn");
+  const rectangle timer = game.at("timer_time_lbl").screen_rect();
+  const screen_point button = game.reach("box_1/big_btn");
+  game.press(button);
+  game.server().changed();
+  game.step();
+  EXPECT_EQ(game.at("timer_time_lbl").screen_rect(), timer);
+  game.release(button);
+  EXPECT_EQ(link().sent.count("brek_boatman_buy_product_command"), 1);
+  game.settle();
+}
+
+TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
+  wait_for_mooring();
+  books.terms.level = 13;
+  tap_boat();
+  EXPECT_EQ(game.caption("tooltip"), "Need 13 level");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  books.terms.level = 12;
+  game.set_count("gold", 4);
+  tap_boat();
+  game.tap("hire_cell_0/item_btn");
+  game.tap("ui_not_enough_gold/ok_button");
+  game.tap("hire_cell_3/item_btn");
+
+  open_goods("corn");
+  game.set_count("coins", 0);
+  game.tap("box_1/big_btn");
+  game.tap("btn1");
+  EXPECT_TRUE(game.shown("ui_add_coins") && game.shown("ui_main_hunter"));
+  EXPECT_EQ(
+      link().sent.count("brek_boatman_hire_command") + link().sent.count("brek_boatman_buy_product_command"),
+      0);
+}
+
+TEST_F(boatman, after_a_refused_purchase_he_comes_back_with_the_same_goods) {
+  open_goods("corn");
+  link().refuse_next("brek_boatman_buy_product_command");
+  game.tap("box_3/big_btn");
+  game.settle();
+  EXPECT_EQ(game.caption("ui_message_box/text"), "buy product failed!");
+  EXPECT_TRUE(drops().lines().empty());
+  game.tap("btn1");
+
+  wait_for_mooring();
+  EXPECT_EQ(bubble(), "corn");
+  tap_boat();
+  game.tap("cancel_btn");
+  game.settle();
+  EXPECT_TRUE(fisher->is_stay());
+  EXPECT_EQ(books.record.search_product_id, 0);
+}
+
+TEST_F(boatman, a_delivery_waits_for_room_and_for_the_servers_word) {
+  open_goods("cheese");
+  game.tap("box_1/big_btn");
+  wait_for_mooring();
+  const int capacity = std::exchange(game.server().home().barn_capacity, 0);
+  tap_boat();
+  EXPECT_TRUE(shows("cargo_boat_model") && !shows("cargo_boat"));
+
+  game.server().home().barn_capacity = capacity;
+  link().refuse_next("brek_boatman_product_obtained_command");
+  tap_boat();
+  game.settle();
+  EXPECT_EQ(game.count("cheese"), 4);
+
+  // With the boat gone there is nothing to drop from, but the goods arrive.
+  const auto drops_before = drops().lines().size();
+  link().hold("brek_boatman_product_obtained_command");
+  tap_boat();
+  game.engine().native().visit_friend("2001");
+  game.run_for(2s);
+  EXPECT_FALSE(find_actor(game, "boatman"));
+  link().release("brek_boatman_product_obtained_command");
+  game.settle();
+  EXPECT_GT(game.count("cheese"), 4);
+  EXPECT_EQ(drops().lines().size(), drops_before);
+}
+
+TEST_F(boatman, a_late_search_answer_never_strands_him) {
+  hire_him();
+  for (const bool is_back_home : {false, true}) {
+    books.record = {};
+    wait_for_mooring();
+    link().hold("boatman_search");
+    tap_boat();
+    game.tap("cell_0/item_1");
+    game.tap("search_btn");
+    game.engine().native().visit_friend("2001");
+    game.run_for(2s);
+    if (is_back_home) game.engine().native().back_home();
+    game.run_for(2s);
+    link().release("boatman_search");
+    game.settle();
+    if (!is_back_home) game.engine().native().back_home();
+    wait_for_mooring();
+    EXPECT_EQ(bubble(), "saw");
+  }
+}
+
+TEST_F(boatman, is_made_anew_when_the_network_changes) {
+  wait_for_mooring();
+  const auto before = fisher->object();
+  game.get<standin::network_accounts>().current = network_id::facebook;
+  game.step();
+  EXPECT_FALSE(before || fisher->get_world_position());
+  game.run_for(1s);
+  EXPECT_TRUE(fisher->is_moving_in());
+  wait_for_mooring();
+  EXPECT_EQ(allocations_in([this] { fisher->process(); }), 0u);
+}
+
+TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
+  hire_him();
+  wait_for_mooring();
+  open_locked<ui_hunter>();
+  game.run_for(0.2s);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  game.tap("close_button");
+
+  open_locked<ui_hunter_search>();
+  game.tap("close_button");
+  game.tap("cell_0/item_1");
+  game.tap("silo_button");
+  EXPECT_FALSE(game.shown("ui_hunter_target"));
+  game.tap("cell_0/item_1");
+  game.tap("search_btn");
+  EXPECT_FALSE(ui.dont_close_dialog);
+  game.settle();
+  EXPECT_EQ(books.record.search_product_id, game.type_id("pumpkin"));
+
+  wait_for_mooring();
+  open_locked<ui_hunter>();
+  game.tap("close_button");
+  game.tap_at({5, 5});
+  game.tap("cancel_btn");
+  EXPECT_FALSE(ui.dont_close_dialog);
+  game.settle();
+
+  open_locked<ui_hunter>();
+  EXPECT_TRUE(game.shown("speedup_button"));
+  books.rests_until = game.server().now() + 1s;
+  game.run_for(1.2s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_F(boatman, a_hire_that_runs_out_leads_from_the_search_back_to_his_offers) {
+  wait_for_mooring();
+  books.hired_until = game.server().now() + 1s;
+  tap_boat();
+  game.run_for(2s);
+  game.tap("cell_0/item_1");
+  game.run_for(0.2s);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_TRUE(game.shown("hunter_tbl"));
+}
+
+TEST_F(boatman, an_invalid_box_stays_empty_and_sells_nothing) {
+  open_goods("corn");
+  books.record.groups[1].reset();
+  game.server().changed();
+  game.step();
+  EXPECT_TRUE(game.take_error("invalid group index in groups: groups[1] == nil"));
+  game.tap("box_2/big_btn");
+  EXPECT_EQ(game.caption("box_2/count"), "");
+  EXPECT_TRUE(fisher->is_stay());
+}
+
+class new_boatman : public with_boatman<game_test> {
+ protected:
+  new_boatman() : with_boatman({.farm = "new"}) {
+    game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  }
+
+  double distance_to_berth() {
+    const auto way = *fisher->get_boat_camera_position() -
+                     fisher->object()->get_world_position_for_placeholder("main", "ready_fx");
+    return std::hypot(way.x, way.y, way.z);
+  }
+};
+
+TEST_F(new_boatman, comes_with_his_quest_and_sails_in_as_the_lessons_expect) {
+  game.run_for(1s);
+  EXPECT_FALSE(fisher->object());
+  game.server().get<standin::quest_book>().activate(10100);
+  game.run_until([this] { return fisher->is_moving_in(); }, "the boat to set out");
+  EXPECT_EQ(game.engine().brek_boatman().hire_time(), 24h);
+  EXPECT_GT(fisher->object()->get_model("main")->get_animation_length(), 16s);
+
+  const double start = distance_to_berth();
+  game.run_until([&] { return distance_to_berth() < start / 10; }, "the boat to draw near");
+  EXPECT_FALSE(fisher->is_stay());
+}
+
+}  // namespace
+}  // namespace brek::test
