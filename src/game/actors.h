@@ -4,6 +4,7 @@
 #include "engine/services.h"
 #include "field/boatman/npc_fisher.h"
 #include "field/level_crossing.h"
+#include "field/railroad/train_logic.h"
 #include "field/visitors/npc_logic.h"
 #include "trade/orders/board_callbacks.h"
 #include "trade/orders/wagon_logic.h"
@@ -20,6 +21,7 @@ struct actors {
   level_crossing crossing;
   visitor_manager npc_logic{ui, crossing};
   boatman_actor npc_fisher{ui};
+  train_actor train{ui.engine(), crossing};
 };
 
 }  // namespace brek

@@ -3,6 +3,8 @@
 #include "core/ui_message_box.h"
 #include "field/boatman/ui_hunter.h"
 #include "field/boatman/ui_hunter_search.h"
+#include "field/railroad/ui_platform_arrival_dlg.h"
+#include "field/railroad/ui_platform_dlg.h"
 #include "field/visitors/ui_person_order.h"
 #include "game/actors.h"
 #include "social/friends/ui_add_friends.h"
@@ -36,6 +38,8 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_market_sale_edit>(table, "ui_market_sale_edit");
   add_dialog<ui_hunter>(table, "ui_hunter", game.npc_fisher);
   add_dialog<ui_hunter_search>(table, "ui_hunter_search", game.npc_fisher);
+  add_dialog<ui_platform_dlg>(table, "ui_platform_dlg", game.train);
+  add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg");
   return table;
 }
 

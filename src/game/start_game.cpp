@@ -5,6 +5,7 @@
 #include "core/init.h"
 #include "core/preloader.h"
 #include "engine/field.h"
+#include "field/railroad/brek_railroad.h"
 #include "game/actors.h"
 #include "game/dialog_modules.h"
 
@@ -17,7 +18,7 @@ class brek_scripts final : public game_layer {
       : init_(services),
         actors_(services),
         dialogs_(make_dialog_table(actors_)),
-        controller_({&actors_.npc_logic, &actors_.wagon, &actors_.npc_fisher}),
+        controller_({&actors_.npc_logic, &actors_.wagon, &actors_.npc_fisher, &actors_.train}),
         preloader_(services, essential_models) {}
 
   const view_settings& view() const override { return init_.view(); }
@@ -36,11 +37,14 @@ class brek_scripts final : public game_layer {
   void on_object_clicked(const field_object& object) override {
     if (object.type == "berth") actors_.npc_fisher.on_clicked();
   }
-  void on_object_added(const field_object&) override {}
+  void on_object_added(const field_object& object) override {
+    check_railroad(actors_.ui.engine().scene_objects(), object.type);
+  }
 
   wagon_hooks& wagon() override { return actors_.wagon; }
   board_orders_hooks& board_orders() override { return actors_.board_orders; }
   boatman_hooks& npc_fisher() override { return actors_.npc_fisher; }
+  train_hooks& train() override { return actors_.train; }
 
   std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) override {
     return dialogs_.load_script(file_name, {actors_.ui, window});

@@ -18,6 +18,7 @@
 #include "standin/wiring/market.h"
 #include "standin/wiring/offers.h"
 #include "standin/wiring/orders.h"
+#include "standin/wiring/railroad.h"
 #include "standin/wiring/scene_objects.h"
 #include "standin/wiring/visitors.h"
 
@@ -123,6 +124,7 @@ void assemble(const assembly& with) {
   add_orders(with);
   add_market(with);
   add_boatman(with);
+  add_railroad(with);
   add_game_turn(with);
 }
 

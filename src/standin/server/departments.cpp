@@ -7,6 +7,7 @@
 #include "standin/server/people.h"
 #include "standin/server/promotion_book.h"
 #include "standin/server/quest_book.h"
+#include "standin/server/railway.h"
 #include "standin/server/server.h"
 #include "standin/server/visitor_desk.h"
 
@@ -23,6 +24,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<visitor_desk>(host);
   departments.add<market_hall>(host);
   departments.add<boathouse>(host);
+  departments.add<railway>(host);
 }
 
 }  // namespace brek::standin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/game_controller.h"
+#include "engine/interactive_object.h"
+#include "field/level_crossing.h"
+#include "field/railroad/cargo_grid.h"
+
+namespace brek {
+
+// The locomotive with its three wagons, on the farm on view. The engine decides when it comes and goes.
+class train_actor : public tick_actor, public train_hooks {
+ public:
+  train_actor(services& services, level_crossing& crossing) : services_(services), crossing_(crossing) {}
+
+  void process() override;
+  void reset() override { reset_train(); }
+  void reset_train();
+
+  void run_train_in(callback on_stopped) override;
+  void run_train_out(callback on_gone) override;
+  void move_train_to_station() override;
+  bool is_train_on_station() const override { return train_ && train_->is_on_station; }
+  std::optional<world_position> get_train_ph_world_position(std::string_view placeholder) const override;
+
+  // A train that the player has sent takes no more taps, unless the server refuses.
+  void train_departure_waiting(bool waiting = true);
+  // Shows a crate for every filled box.
+  void update_cargos(const cargo_grid& wagon_cargos);
+
+ private:
+  enum class movement { run_in, run_out };
+
+  struct request {
+    movement kind;
+    callback on_complete;
+  };
+
+  struct locomotive {
+    ref<brek3d_interactive_object> object;
+    bool is_on_station = false;
+    bool is_departure_waiting = false;
+    std::optional<request> deferred;   // Until the model has loaded.
+    std::optional<callback> state_cb;  // Of a departure that is held at the crossing.
+  };
+
+  void create_train();
+  void on_clicked() const;
+  void update_cargos();
+  ref<sub_model> body() const;
+  bool is_model_ready() const;
+  void set_on_station(bool on_station);
+  void start(request wanted);
+  void run_in(callback on_stopped);
+  void run_out(callback on_gone);
+
+  services& services_;
+  level_crossing& crossing_;
+  std::optional<locomotive> train_;
+};
+
+}  // namespace brek

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/script_dialog.h"
+#include "engine/locomotive.h"
+
+namespace brek {
+
+// The platform while the train is away: what the next one asks for, when it comes, and the price of having it
+// now.
+class ui_platform_arrival_dlg : public script_dialog, public dialog_params<platform_arrival_params> {
+ public:
+  explicit ui_platform_arrival_dlg(dialog_context context);
+
+  void on_init_dialog() override;
+  void on_timer(milliseconds tick) override;
+
+ private:
+  void show_orders(const locomotive_orders& orders);
+  whole_seconds time_left() const;
+  void show_countdown();
+  void speed_up();
+
+  seconds arrival_time_{};
+  int price_ = 0;
+};
+
+}  // namespace brek

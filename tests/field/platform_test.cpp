@@ -1,0 +1,245 @@
+#include "engine/controls.h"
+#include "engine/game_state.h"
+#include "standin/scene/farm_view.h"
+#include "standin/server/people.h"
+#include "standin/server/railway.h"
+#include "standin/windows/engine_dialogs.h"
+#include "visitor_test.h"
+
+namespace brek::test {
+namespace {
+
+const std::string fill_command = "brek_locomotive_complete_slot_command";
+const std::string send_command = "brek_locomotive_send_train_command";
+
+// The grown farm's first train takes 4 x 5 corn, 3 x 3 milk and 3 x 2 cheese.
+template <class Test>
+class at_the_platform : public with_visitors<Test> {
+ protected:
+  using Test::game;
+
+  at_the_platform() { game.run_for(0.2s); }
+
+  void tap_train() { tap_actor(game, "train_1"); }
+  void act_on(std::string_view box, std::string_view button) {
+    game.tap(box);
+    game.tap(button);
+    game.settle();
+  }
+  void fill_all() {
+    for (auto& [wagon, order] : home.load.orders) {
+      for (auto& slot : order.slots) slot.state = slot_state::filled_by_owner;
+    }
+  }
+  void visit(std::string_view user_id) {
+    game.engine().native().visit_friend(user_id);
+    game.settle();
+  }
+
+  bool has_crate(std::string_view name) { return actor(game, "train_1").is_model_visible(name); }
+  int drops_of(std::string_view line) { return game.template get<standin::farm_view>().drops.count(line); }
+
+  standin::railway& railway = game.server().template get<standin::railway>();
+  standin::station& home = *railway.station_of(game.server().home());
+};
+
+using platform_cycle = at_the_platform<device_test>;
+ON_BOTH_DEVICES(platform_cycle);
+
+TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
+  tap_train();
+  EXPECT_TRUE(game.shown("info_label") && game.shown("box_23") && !game.shown("box_24"));
+  EXPECT_FALSE(game.at("send_button").active() || game.at("help_button").active());
+  game.tap("train_button");
+  game.tap("ui_native_message_box/ok_button");
+
+  act_on("box_11", "send_button");
+  game.run_for(2.2s);
+  EXPECT_EQ(game.count("corn"), 25);
+  EXPECT_TRUE(has_crate("1_1") && !has_crate("1_2"));
+  EXPECT_TRUE(game.shown("box_11/box_cap") && !game.shown("box_11/box_sheet") && game.shown("info_label"));
+  EXPECT_EQ(drops_of("coins=22 exp=4"), 1);
+  EXPECT_EQ(journal().quest_events.count(":locomotive_get_coins 22"), 1);
+  EXPECT_EQ(journal().statistics.count("coins_obtaining order_train 22 gold_cost"), 1);
+  EXPECT_EQ(journal().statistics.count("exp_obtaining order_train corn 4"), 1);
+
+  act_on("box_23", "help_button");
+  for (const auto* box : {"box_12", "box_13", "box_14", "box_21", "box_31", "box_32"})
+    act_on(box, "send_button");
+  game.run_for(4s);
+  game.tap("box_33");
+  game.run_for(0.6s);
+  EXPECT_EQ(game.caption("goods_available_label") + game.caption("goods_need_label"), "0/2");
+  game.picture("ui_platform_dlg");
+  game.tap("send_button");
+  game.tap("btn1");
+  game.settle();
+  EXPECT_EQ(journal().statistics.count("buy_for_gold order_train cheese=10"), 1);
+  act_on("box_22", "send_button");
+  game.tap("close_button");
+
+  game.run_for(railway.help_delay);
+  game.picture("train_loaded");
+  tap_train();
+  EXPECT_TRUE(game.shown("box_23/avatar_icon") && has_crate("2_3"));
+  game.tap("train_button");
+  tap_train();
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  game.settle();
+  EXPECT_EQ(game.count("coins"), 5000 + 4 * 22 + 2 * 54 + 3 * 126 + 210);
+  EXPECT_EQ(drops_of("exp=88") + drops_of("coins=210") + drops_of("rating=10"), 3);
+  EXPECT_EQ(journal().statistics.count("exp_obtaining order_train order_locomotive 88"), 1);
+  EXPECT_EQ(journal().social_actions.count("train:send train"), 1);
+
+  game.run_for(2s);
+  game.tap_object("platform");
+  const screen_point first_item = game.reach("order1_touch");
+  game.press(first_item);
+  EXPECT_TRUE(game.shown("item_popup"));
+  game.release(first_item);
+  game.picture("ui_platform_arrival_dlg");
+  game.tap("send_button");
+  game.run_for(20s);
+  EXPECT_EQ(game.count("gold"), 150 - 10 - 3);
+  EXPECT_EQ(journal().statistics.count("accelerate order_train  3"), 1);
+  EXPECT_FALSE(has_crate("1_1"));
+  tap_train();
+  EXPECT_TRUE(game.shown("box_11/box_sheet"));
+}
+
+TEST_P(platform_cycle, on_a_friends_farm_only_asked_boxes_can_be_filled) {
+  auto& theirs = *railway.station_of(game.server().farm_of("2001"));
+  auto& order = theirs.load.orders.at(1);
+  order = {
+      game.type_id("milk"), 3, {.exp = 8, .coins = 54}, {{"a", slot_state::filled_by_owner}, {"b"}, {"c"}}};
+  theirs.asked = {{"c", {}}};
+  visit("2001");
+  game.run_for(0.2s);
+  tap_train();
+  game.tap("train_button");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_EQ(game.caption("send_label"), "Assist");
+  EXPECT_NEAR(game.at("send_button").rect().center().x, game.at("bg_items").rect().w / 2, 0.01);
+  EXPECT_TRUE(game.shown("box_12/box_icon_grayscale") && game.shown("box_13/box_help_mark") &&
+              !game.shown("help_button"));
+  act_on("box_12", "send_button");
+  EXPECT_EQ(game.count("milk"), 15);
+
+  game.tap("box_13");
+  game.run_for(0.6s);
+  game.picture("ui_platform_dlg_friend");
+  game.tap("send_button");
+  game.run_for(3.6s);
+  EXPECT_EQ(game.count("milk"), 12);
+  EXPECT_EQ(order.slots.back().helper_id, standin::server::player_id);
+  EXPECT_TRUE(game.shown("box_13/avatar_icon") && has_crate("1_3") && !game.shown("box_13/box_help_mark"));
+  EXPECT_EQ(journal().quest_events.count("locomotive_slot:help 1"), 1);
+  EXPECT_EQ(journal().statistics.count("exp_obtaining friends_help milk 8"), 1);
+  EXPECT_FALSE(game.server().get<standin::people>().find("2001")->needs_help);
+}
+
+using platform = at_the_platform<game_test>;
+
+TEST_F(platform, friends_are_asked_three_times_and_the_owner_may_still_fill_an_asked_box) {
+  tap_train();
+  for (const auto* box : {"box_11", "box_12", "box_13"}) {
+    act_on(box, "help_button");
+    game.run_for(1.3s);
+  }
+  game.tap("box_14");
+  EXPECT_FALSE(game.at("help_button").active() || game.shown("сounter"));
+  EXPECT_EQ(game.caption("count_label"), "1");
+  EXPECT_TRUE(game.shown("box_13/help_box") && game.shown("box_13/box_help_mark"));
+
+  act_on("box_13", "send_button");
+  game.run_for(3.4s);
+  EXPECT_FALSE(game.shown("box_13/help_box") || game.shown("box_13/avatar_icon"));
+  EXPECT_EQ(game.texture("box_13/box_cap"), "icon_box_wood_cap");
+  EXPECT_EQ(journal().quest_events.count("locomotive_slot:help 1"), 1);
+  EXPECT_EQ(journal().quest_events.count(":locomotive_get_coins 22"), 0);
+}
+
+TEST_F(platform, an_answer_closes_the_box_that_was_filled_whatever_is_pressed_meanwhile) {
+  tap_train();
+  link().hold(fill_command);
+  game.tap("box_11");
+  game.tap("send_button");
+  game.tap("send_button");
+  game.tap("box_21");
+  link().release(fill_command);
+  game.run_for(0.5s);
+  game.tap("box_11");
+  game.tap("box_21");
+  game.run_for(2s);
+  EXPECT_EQ(link().sent.count(fill_command), 1);
+  EXPECT_EQ(drops_of("coins=22 exp=4"), 1);
+  EXPECT_TRUE(game.shown("box_11/box_cap") && !game.shown("box_21/box_cap"));
+  EXPECT_EQ(game.texture("goods_image"), "milk");
+}
+
+TEST_F(platform, a_refused_box_stays_open_and_a_late_one_still_counts) {
+  tap_train();
+  link().refuse_next(fill_command);
+  act_on("box_11", "send_button");
+  EXPECT_FALSE(game.at("send_button").active() || has_crate("1_1"));
+
+  link().hold(fill_command);
+  game.tap("box_11");
+  game.tap("send_button");
+  game.tap("close_button");
+  game.engine().native().visit_friend("2002");
+  game.run_for(2s);
+  link().release(fill_command);
+  game.settle();
+  EXPECT_EQ(journal().quest_events.count(":locomotive_get_coins 22"), 1);
+  EXPECT_EQ(journal().sounds.count("woodbox"), 0);
+  visit(standin::server::player_id);
+  EXPECT_TRUE(has_crate("1_1") && !has_crate("2_1"));
+}
+
+TEST_F(platform, a_train_that_the_server_refused_can_be_sent_again) {
+  fill_all();
+  home.load.rewards.coins = 0;
+  link().refuse_next(send_command);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    tap_train();
+    EXPECT_EQ(game.texture("reward_image_2"), "icon_ticket");
+    EXPECT_FALSE(game.shown("reward_label_3"));
+    game.tap("train_button");
+    game.settle();
+  }
+  EXPECT_EQ(home.state, locomotive_state::away);
+  EXPECT_EQ(game.count("rating"), 10);
+}
+
+TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_up) {
+  home.process_end = game.server().now() + 3s;
+  tap_train();
+  EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
+  game.run_for(3.2s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(game.count("rating"), 0);
+
+  home.process_end = game.server().now() + 61s;
+  game.set_count("gold", 1);
+  game.tap_object("platform");
+  game.tap("send_button");
+  game.tap("ui_not_enough_gold/ok_button");
+  game.run_for(2s);
+  EXPECT_EQ(game.caption("send_bucks_label"), "1");
+  game.run_for(70s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  tap_train();
+  EXPECT_TRUE(game.shown("ui_platform_dlg"));
+}
+
+TEST(platform_without_train, both_dialogs_close_at_once) {
+  game_driver game({.farm = "new"});
+  for (const auto* module : {"ui_platform_dlg", "ui_platform_arrival_dlg"}) {
+    EXPECT_FALSE(game.get<standin::engine_dialogs>().open(module));
+    EXPECT_TRUE(game.take_error(" invalid locomotive_data"));
+  }
+}
+
+}  // namespace
+}  // namespace brek::test
