@@ -8,7 +8,7 @@
 
 namespace brek {
 
-// The three kinds of object each count their states from 0.
+// Build sites, buildings, animals and plots each number their states in their own way.
 enum class qvn_object_state {
   state_wait_for_put = 0,
   state_building = 1,
@@ -21,6 +21,10 @@ enum class qvn_object_state {
   animal_state_hungry = 0,
   animal_state_make_product = 1,
   animal_state_product_ready = 2,
+
+  plot_state_growing = 0,
+  plot_state_ripe = 1,
+  plot_state_empty = 3,
 };
 
 // An object on the farm as it was when it was asked for. To follow it, keep its id.
@@ -29,7 +33,12 @@ struct field_object {
   std::string_view type;  // Lives as long as the engine.
   const object_info* info = nullptr;
   qvn_object_state state{};
-  cell_position position;
+  cell_position position;  // It follows the move tool.
+
+  // Of a factory: items in production, items made, and those of them that lie on it to be seen.
+  int crafting_items_count = 0;
+  int crafted_items_count = 0;
+  int crafted_items_visible_count = 0;
 };
 
 // The objects of the farm on view. What it returns is good until the game state changes.

@@ -23,6 +23,9 @@ class field_tools {
   virtual void hide_active_tool() = 0;
   // Ends a move and puts the object back where it was.
   virtual void cancel_edit_tool() = 0;
+
+  // Where the first of a factory's finished goods lies; a tap there collects it.
+  virtual screen_point get_first_placeholder_screen_pos(const field_object& factory) const = 0;
 };
 
 }  // namespace brek

@@ -21,7 +21,8 @@ struct shop_delegate {
   callback on_closed;
 };
 
-// The widget "ui_shop" on the desktop. An item's cell is tagged "shop_item_" and its object type.
+// The widget "ui_shop" on the desktop, which is there while the shop is closed too. An item's cell is tagged
+// "shop_item_" and its object type.
 class brek_ui_shop : public virtual widget {
  public:
   virtual bool is_shop_visible() const = 0;

@@ -14,6 +14,7 @@
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/boatman.h"
+#include "standin/wiring/farming.h"
 #include "standin/wiring/friends.h"
 #include "standin/wiring/market.h"
 #include "standin/wiring/offers.h"
@@ -83,7 +84,7 @@ void add_scene(const assembly& with) {
   auto& field = with.parts.add<field_mirror, field_service>(with.host, with.get<localization>(), game);
   auto& view = with.parts.add<camera, scene_camera>(windows, scene);
   auto& painter = with.parts.add<field_painter>(windows, view, field);
-  with.parts.add<field_input>(scene, windows, view, field, painter, game);
+  with.parts.add<field_input>(scene, windows, view, field, painter, game, with.get<tutorial_gate>());
   with.parts.add<farm_view, field_view>(with.host.home(), windows, layouts, with.get<engine_dialogs>(), view);
   with.parts.add<farm_loader>(with.host, field, windows, layouts, game).on_farm_shown([&view] {
     view.restore();
@@ -118,6 +119,7 @@ void assemble(const assembly& with) {
   add_scene(with);
   add_game_state(with);
   add_scene_objects(with);
+  add_farming(with);
   add_visitors(with);
   add_friends(with);
   add_offers(with);

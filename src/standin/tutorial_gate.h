@@ -4,6 +4,7 @@
 
 #include "engine/tutorial_hooks.h"
 #include "standin/parts.h"
+#include "standin/server/cells.h"
 
 namespace brek::standin {
 
@@ -21,6 +22,21 @@ class tutorial_gate : public part {
   bool allows_element(std::string_view tag, std::string_view object_type) const {
     return !tutorial || tutorial->is_bubble_element_allowed(tag, object_type);
   }
+
+  // Whether an object may be placed on these cells.
+  bool allows(cell_rect cells) const {
+    if (!is_guiding()) return !tutorial || tutorial->has_enabled_cells();
+    return std::ranges::any_of(enabled_cells(), [&](cell_rect area) { return encloses(area, cells); });
+  }
+
+  // A lesson that has ended may leave its cells listed; they no longer count.
+  std::span<const cell_rect> enabled_cells() const {
+    return is_guiding() ? tutorial->get_enabled_cells() : std::span<const cell_rect>();
+  }
+
+  bool is_guiding() const { return tutorial && tutorial->is_active(); }
+  // The shop has to stay open when the field is touched.
+  bool needs_hold() const { return tutorial && tutorial->need_hold(); }
 
   tutorial_hooks* tutorial = nullptr;
 };

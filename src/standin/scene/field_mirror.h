@@ -12,6 +12,9 @@ namespace brek::standin {
 // The objects of the farm on view, as the game layer sees them.
 class field_mirror : public part, public field_service {
  public:
+  // How many finished goods a factory can show.
+  static constexpr int placeholder_count = 3;
+
   field_mirror(server& host, const object_catalogue& types, game_host& game)
       : server_(host), types_(types), game_(game), shown_(&host.home()) {}
 
@@ -21,6 +24,9 @@ class field_mirror : public part, public field_service {
   void show(farm& loaded);
   // Follows the server, and tells the game layer of every object that is new or has changed its type.
   void sync();
+  // Shows an object where the move tool holds it, until `end_move`.
+  void show_moved(int id, cell_position at);
+  void end_move();
 
   const std::map<int, field_object>& objects() const { return by_id_; }
 
@@ -39,6 +45,8 @@ class field_mirror : public part, public field_service {
   game_host& game_;
   farm* shown_;
   bool ready_ = false;
+  int moved_id_ = 0;
+  cell_position moved_to_;
   std::string sign_text_;
   std::map<int, field_object> by_id_;
   std::map<std::string_view, std::vector<field_object>> by_type_;

@@ -31,6 +31,7 @@ void field_painter::paint(canvas& target) const {
   std::vector<sprite> sprites;
   for (const prop& each : props_) sprites.push_back(standing(each.picture, each.position, each.size));
   for (const farm_object& object : field_.shown().objects) paint_object(target, object, sprites);
+  for (const auto& mark : ground_marks_) mark(target);
   for (const auto& source : sources_) source(sprites);
   paint_sign(target);
   paint_sprites(target, std::move(sprites));
@@ -57,7 +58,7 @@ void field_painter::paint_object(canvas& target, const farm_object& object,
   if (!camera_.is_flat(*shown)) {
     sprites.push_back({picture, camera_.standing_rect(*shown), camera_.world_to_screen(center_of(cells)).y});
   } else if (object.product) {
-    const bool ripe = object.state == qvn_object_state::state_product_ready;
+    const bool ripe = object.state != qvn_object_state::plot_state_growing;
     sprites.push_back(
         standing(ripe ? object.product->info.shop_image_path : "sprout", center_of(cells), 1.6));
   }

@@ -22,6 +22,8 @@ class field_painter : public part {
   field_painter(const screen& windows, const camera& view, const field_mirror& field);
 
   void add_ground_layer(std::function<void(canvas&)> layer) { ground_layers_.push_back(std::move(layer)); }
+  // Unlike a layer, a mark covers the ground of the objects too.
+  void add_ground_mark(std::function<void(canvas&)> mark) { ground_marks_.push_back(std::move(mark)); }
   void add_sprite_source(std::function<void(std::vector<sprite>&)> source) {
     sources_.push_back(std::move(source));
   }
@@ -53,6 +55,7 @@ class field_painter : public part {
   std::vector<patch> patches_;
   std::vector<prop> props_;
   std::vector<std::function<void(canvas&)>> ground_layers_;
+  std::vector<std::function<void(canvas&)>> ground_marks_;
   std::vector<std::function<void(std::vector<sprite>&)>> sources_;
 };
 

@@ -12,6 +12,7 @@ class scene_handler {
   virtual void paint(canvas& target) const = 0;
   virtual void on_press(screen_point point) = 0;
   virtual void on_move(screen_point point) = 0;
+  virtual void on_long_touch(screen_point point) = 0;
   virtual void on_release(screen_point point) = 0;
 };
 
@@ -25,6 +26,7 @@ class scene_node : public node {
 
   void on_press(screen_point point) override { handler->on_press(point); }
   void on_move(screen_point point) override { handler->on_move(point); }
+  void on_long_touch(screen_point point) override { handler->on_long_touch(point); }
   void on_release(screen_point point) override { handler->on_release(point); }
 
   scene_handler* handler = nullptr;

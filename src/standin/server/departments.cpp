@@ -1,10 +1,13 @@
 #include "standin/server/boathouse.h"
+#include "standin/server/construction.h"
+#include "standin/server/experience.h"
 #include "standin/server/gift_calendar.h"
 #include "standin/server/goods_store.h"
 #include "standin/server/market_hall.h"
 #include "standin/server/neighbourhood.h"
 #include "standin/server/order_book.h"
 #include "standin/server/people.h"
+#include "standin/server/production.h"
 #include "standin/server/promotion_book.h"
 #include "standin/server/quest_book.h"
 #include "standin/server/railway.h"
@@ -25,6 +28,10 @@ void add_departments(server& host, part_list& departments) {
   departments.add<market_hall>(host);
   departments.add<boathouse>(host);
   departments.add<railway>(host);
+  const auto& rules = departments.add<farm_rules>(host.data());
+  departments.add<production>(host, rules);
+  departments.add<construction>(host, rules);
+  departments.add<experience>(host, rules);
 }
 
 }  // namespace brek::standin

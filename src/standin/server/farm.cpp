@@ -11,7 +11,7 @@ void read_object(farm& target, const data_node& source) {
   const auto at = source["at"].numbers(2);
   farm_object& object = target.add_object(target.data.type_named_by(source["type"]),
                                           {static_cast<int>(at[0]), static_cast<int>(at[1])});
-  if (const auto state = source.find("state")) object.state = qvn_object_state{state->integer_in(0, 2)};
+  if (const auto state = source.find("state")) object.state = qvn_object_state{state->integer_in(0, 3)};
   if (const auto product = source.find("product")) object.product = &target.data.type_named_by(*product);
 }
 

@@ -13,7 +13,11 @@ struct farm_object {
   const object_type* type = nullptr;
   qvn_object_state state{};
   cell_position position;
-  const object_type* product = nullptr;  // What grows on it or is made in it.
+  const object_type* product = nullptr;  // What grows on a plot, or what an animal is giving.
+  std::optional<milliseconds> ready_at;  // When its running work ends, in server time.
+  // A factory's goods: those in production, of which the first is being made, and those that are finished.
+  std::vector<const object_type*> queue;
+  std::vector<const object_type*> made;
 };
 
 // One player's books.
