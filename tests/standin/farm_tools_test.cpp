@@ -85,6 +85,10 @@ TEST_P(farm_tools, a_lesson_gets_its_seed_first_and_nothing_else_works) {
   game.drag(seed, empty);
   wait_for_answers();
   EXPECT_GE(events("clover:seed"), 1);
+
+  game.run_for(20s);
+  for (const auto* building : {"berth", "orders_board"}) game.tap_object(building);
+  EXPECT_EQ(game.open_dialog_count(), 0);
 }
 
 TEST_P(farm_tools, cows_are_fed_at_their_corners_sped_up_and_milked) {

@@ -69,7 +69,10 @@ void field_input::tap(screen_point point) {
     if (handler(point)) return;
   }
   const auto objects = objects_at(point);
-  if (!objects.empty()) game_.call([&](game_layer& game) { game.on_object_clicked(objects.front()); });
+  if (objects.empty()) return;
+  if (!gate_.is_guiding() || gate_.allows(objects.front(), qvn_action::action_click)) {
+    game_.call([&](game_layer& game) { game.on_object_clicked(objects.front()); });
+  }
   for (const field_object& object : objects) {
     if (tap_object(object)) return;
   }
