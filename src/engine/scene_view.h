@@ -20,6 +20,9 @@ class scene_camera {
   virtual screen_point field_to_screen(cell_position cell) const = 0;
   virtual rectangle get_screen_rect(const field_object& object) const = 0;
 
+  // Plays the effect of a construction that begins on the site at this position.
+  virtual void show_build_fx(cell_position position) = 0;
+
   // Jumps to look at a position.
   virtual void set_scroll_pos(world_position position) = 0;
   // Starts a scroll onto an object.

@@ -7,6 +7,9 @@
 #include "field/railroad/ui_platform_dlg.h"
 #include "field/visitors/ui_person_order.h"
 #include "game/actors.h"
+#include "social/farm/ui_comfirm_build.h"
+#include "social/farm/ui_shed_overfill.h"
+#include "social/farm/ui_upgrade_factory.h"
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
 #include "social/friends/ui_invite_friends.h"
@@ -31,6 +34,9 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_daily_gift_dlg>(table, "ui_daily_gift_dlg");
   add_dialog<ui_packs_sale_dlg>(table, "ui_packs_sale_dlg");
   add_dialog<ui_special_offer_dlg>(table, "ui_special_offer_dlg");
+  add_dialog<ui_comfirm_build>(table, "ui_comfirm_build");
+  add_dialog<ui_shed_overfill>(table, "ui_shed_overfill");
+  add_dialog<ui_upgrade_factory>(table, "ui_upgrade_factory");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
   add_dialog<orders_in_process_dialog>(table, "orders_in_process_dialog", game.wagon);
   add_dialog<ui_market>(table, "ui_market");

@@ -14,6 +14,7 @@
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/boatman.h"
+#include "standin/wiring/buildings.h"
 #include "standin/wiring/farming.h"
 #include "standin/wiring/friends.h"
 #include "standin/wiring/market.h"
@@ -120,6 +121,7 @@ void assemble(const assembly& with) {
   add_game_state(with);
   add_scene_objects(with);
   add_farming(with);
+  add_buildings(with);
   add_visitors(with);
   add_friends(with);
   add_offers(with);

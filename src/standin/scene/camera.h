@@ -25,6 +25,8 @@ class camera : public part, public scene_camera {
   screen_point field_to_screen(cell_position cell) const override;
   rectangle get_screen_rect(const field_object& object) const override;
 
+  void show_build_fx(cell_position position) override { dispatch(build_fx_player, position); }
+
   void set_scroll_pos(world_position position) override { pose_.target = goal_.target = position; }
   void focus_on_object(const field_object& object) override;
   bool scroll_complete() const override { return pose_.target == goal_.target; }
@@ -57,6 +59,9 @@ class camera : public part, public scene_camera {
   // The same for an object that is not flat.
   rectangle standing_rect(const field_object& object) const;
   bool is_flat(const field_object& object) const;
+
+  // Set by the part that paints the effect.
+  std::function<void(cell_position)> build_fx_player;
 
  private:
   screen& screen_;

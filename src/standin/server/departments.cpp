@@ -12,6 +12,7 @@
 #include "standin/server/quest_book.h"
 #include "standin/server/railway.h"
 #include "standin/server/server.h"
+#include "standin/server/upgrades.h"
 #include "standin/server/visitor_desk.h"
 
 namespace brek::standin {
@@ -23,6 +24,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<goods_store>(host);
   departments.add<promotion_book>(host, departments.add<store_shelf>(host));
   departments.add<gift_calendar>(host);
+  departments.add<upgrades>(host);
   departments.add<order_book>(host);
   departments.add<visitor_desk>(host);
   departments.add<market_hall>(host);

@@ -4,6 +4,13 @@
 #include "standin/windows/screen.h"
 
 namespace brek::standin {
+namespace {
+
+bool is_grayscaled(const node& shown) {
+  return shown.gray || (shown.parent_node() && is_grayscaled(*shown.parent_node()));
+}
+
+}  // namespace
 
 void node::paint(canvas& target) const {
   if (!visible_ || transform_.alpha <= 0 || transform_.scale * transform_.scale_width == 0) return;
@@ -29,7 +36,8 @@ void node::apply_transform(canvas& target) const {
 void node::paint_self(canvas& target) const {
   static const look missing{.fill = rgba{1, 0, 1}};
   if (!texture_name_.empty()) {
-    target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(), gray || (is_button && !is_usable()));
+    target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(),
+                     is_grayscaled(*this) || (is_button && !is_usable()));
   }
   if (!caption_.empty()) target.draw_text(caption_, style, bounds());
 }
