@@ -13,6 +13,7 @@ class dialog_hooks;
 class dialog_window;
 class loading_queue;
 class train_hooks;
+class tutorial_hooks;
 class wagon_hooks;
 struct field_object;
 
@@ -40,6 +41,7 @@ class game_layer {
   virtual board_orders_hooks& board_orders() = 0;
   virtual boatman_hooks& npc_fisher() = 0;
   virtual train_hooks& train() = 0;
+  virtual tutorial_hooks& tutorial() = 0;
 
   // Makes a dialog module for `window`; raises an error when it cannot be loaded.
   virtual std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) = 0;

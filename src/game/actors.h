@@ -6,8 +6,10 @@
 #include "field/level_crossing.h"
 #include "field/railroad/train_logic.h"
 #include "field/visitors/npc_logic.h"
+#include "game/lesson_modules.h"
 #include "trade/orders/board_callbacks.h"
 #include "trade/orders/wagon_logic.h"
+#include "tutorial/brek_tutorial.h"
 
 namespace brek {
 
@@ -22,6 +24,7 @@ struct actors {
   visitor_manager npc_logic{ui, crossing};
   boatman_actor npc_fisher{ui};
   train_actor train{ui.engine(), crossing};
+  brek_tutorial tutorial{ui, {npc_logic, wagon, npc_fisher}, make_lesson_table()};
 };
 
 }  // namespace brek

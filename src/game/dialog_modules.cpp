@@ -21,6 +21,7 @@
 #include "trade/market/ui_market_sale_edit.h"
 #include "trade/orders/orders_in_process_dialog.h"
 #include "trade/orders/ui_orders.h"
+#include "tutorial/ui_tutorial_npc_dialog.h"
 
 namespace brek {
 
@@ -46,6 +47,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_hunter_search>(table, "ui_hunter_search", game.npc_fisher);
   add_dialog<ui_platform_dlg>(table, "ui_platform_dlg", game.train);
   add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg");
+  add_dialog<ui_tutorial_npc_dialog>(table, "ui_tutorial_npc_dialog");
   return table;
 }
 

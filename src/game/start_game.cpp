@@ -18,7 +18,8 @@ class brek_scripts final : public game_layer {
       : init_(services),
         actors_(services),
         dialogs_(make_dialog_table(actors_)),
-        controller_({&actors_.npc_logic, &actors_.wagon, &actors_.npc_fisher, &actors_.train}),
+        controller_(
+            {&actors_.npc_logic, &actors_.wagon, &actors_.npc_fisher, &actors_.train, &actors_.tutorial}),
         preloader_(services, essential_models) {}
 
   const view_settings& view() const override { return init_.view(); }
@@ -45,6 +46,7 @@ class brek_scripts final : public game_layer {
   board_orders_hooks& board_orders() override { return actors_.board_orders; }
   boatman_hooks& npc_fisher() override { return actors_.npc_fisher; }
   train_hooks& train() override { return actors_.train; }
+  tutorial_hooks& tutorial() override { return actors_.tutorial; }
 
   std::unique_ptr<dialog_hooks> load_dialog(std::string_view file_name, dialog_window& window) override {
     return dialogs_.load_script(file_name, {actors_.ui, window});

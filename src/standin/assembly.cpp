@@ -17,6 +17,7 @@
 #include "standin/wiring/buildings.h"
 #include "standin/wiring/farming.h"
 #include "standin/wiring/friends.h"
+#include "standin/wiring/guidance.h"
 #include "standin/wiring/market.h"
 #include "standin/wiring/offers.h"
 #include "standin/wiring/orders.h"
@@ -99,7 +100,8 @@ void add_game_state(const assembly& with) {
 
   auto& state = with.parts.add<player_state, game_state>(with.host, with.get<localization>(), field,
                                                          with.get<farm_loader>());
-  with.parts.add<quest_processor, quest_service>(with.host.get<quest_book>(), with.get<journal>());
+  with.parts.add<quest_processor, quest_service>(with.host, with.get<journal>(), with.get<tutorial_gate>(),
+                                                 state, with.get<screen>());
   with.parts.add<friend_directory, friends_service>(with.host.get<people>(), link);
   with.parts.add<network_accounts, network_service>(link);
   with.parts.add<main_hud>(with.get<screen>(), with.get<layout_factory>(), state);
@@ -129,6 +131,7 @@ void assemble(const assembly& with) {
   add_market(with);
   add_boatman(with);
   add_railroad(with);
+  add_guidance(with);
   add_game_turn(with);
 }
 

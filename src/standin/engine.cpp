@@ -6,6 +6,7 @@
 #include "standin/part_services.h"
 #include "standin/scene/farm_loader.h"
 #include "standin/thread_scheduler.h"
+#include "standin/tutorial_gate.h"
 #include "standin/windows/screen.h"
 
 namespace brek::standin {
@@ -19,7 +20,8 @@ engine::engine(server& host, device_profile device, const text_measurer& metrics
   assemble({parts_, host, device_, metrics, log});
 
   get<game_host>().set_game(start(*services_));
-  get<game_host>().call([](game_layer& game) {
+  get<game_host>().call([this](game_layer& game) {
+    get<tutorial_gate>().tutorial = &game.tutorial();
     // There is no GPU and no memory pressure here, but the answers are asked for as on a phone.
     memory_limit_config limits;
     game.calc_resources_memory_limit(limits);
@@ -33,6 +35,7 @@ engine::~engine() {
   get<thread_scheduler>().cancel_all();
   get<server_link>().disconnect();
   get<screen>().discard_dialogs();
+  get<tutorial_gate>().tutorial = nullptr;
   get<game_host>().set_game(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "standin/resources/localization.h"
 #include "standin/scene/farm_view.h"
 #include "standin/thread_scheduler.h"
+#include "standin/windows/engine_dialogs.h"
 #include "standin/windows/fixed_metrics.h"
 
 namespace brek::test {
@@ -36,7 +37,8 @@ const standin::content& bundle_content() {
 }
 
 game_driver::game_driver(game_setup setup)
-    : device_(profile_of(setup.device)),
+    : lessons_(setup.lessons),
+      device_(profile_of(setup.device)),
       painter_(gallery_folder() ? std::make_unique<desktop::painter>(device_) : nullptr),
       server_(bundle_content(), bundle_content().bundle().read_json("farms/" + setup.farm + ".json"),
               setup.seed) {
@@ -51,6 +53,7 @@ void game_driver::start() {
   static const standin::fixed_metrics fixed;
   engine_ = std::make_unique<standin::engine>(server_, device_, painter_ ? painter_->metrics() : fixed, log_,
                                               start_game);
+  get<standin::engine_dialogs>().intro_movie_playing = !lessons_;
   run_until([this] { return !engine().native().loader_active(); }, "the farm to load");
 }
 

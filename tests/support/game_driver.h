@@ -24,6 +24,8 @@ struct game_setup {
   std::uint64_t seed = 1;
   // Changes the books before the engine starts.
   std::function<void(standin::server&)> prepare;
+  // Otherwise an intro movie that never ends keeps the tutorial's lessons from starting.
+  bool lessons = false;
 };
 
 const standin::content& bundle_content();
@@ -99,6 +101,7 @@ class game_driver {
   void start();
   void inspect_screen();
 
+  bool lessons_;
   standin::device_profile device_;
   std::unique_ptr<desktop::painter> painter_;
   standin::server server_;

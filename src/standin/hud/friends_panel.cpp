@@ -25,7 +25,8 @@ void fill_portrait(widget& portrait, const person& someone) {
 }  // namespace
 
 friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_state& state,
-                             network_service& networks, const people& known, callback open_hub)
+                             network_service& networks, quest_service& quests, const people& known,
+                             callback open_hub)
     : desktop_(windows.desktop()),
       layouts_(layouts),
       state_(state),
@@ -33,7 +34,10 @@ friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_stat
       people_(known),
       open_hub_(std::move(open_hub)),
       corner_(*desktop_.find_child("friends_corner")) {
-  corner_.find_child("button_friends")->touch().action = [this] { open(); };
+  corner_.find_child("button_friends")->touch().action = [this, &quests] {
+    open();
+    quests.fire_quest_event("button_friends:click", 1);
+  };
 }
 
 void friends_panel::update(milliseconds) {

@@ -5,6 +5,7 @@
 #include "engine/game_state.h"
 #include "engine/list_view.h"
 #include "engine/networks.h"
+#include "engine/quests.h"
 #include "standin/server/people.h"
 #include "standin/windows/layout_factory.h"
 
@@ -15,7 +16,7 @@ namespace brek::standin {
 class friends_panel : public part {
  public:
   friends_panel(screen& windows, layout_factory& layouts, game_state& state, network_service& networks,
-                const people& known, callback open_hub);
+                quest_service& quests, const people& known, callback open_hub);
 
   void update(milliseconds elapsed) override;
 

@@ -70,7 +70,7 @@ const Value* find_in(const by_name<Value>& entries, std::string_view name) {
 }  // namespace
 
 translated_text read_translated_text(const data_node& source) {
-  return {source["en"].text(), source["ru"].text()};
+  return {source["en"].text(), source.text_or("ru", "")};
 }
 
 reward_list read_rewards(const data_node& source) {

@@ -15,8 +15,9 @@ void localization::set_language(language chosen) {
 
 std::string localization::load(std::string_view key, std::string_view fallback) {
   const auto entry = content_.strings().find(key);
-  if (entry != content_.strings().end()) return entry->second.in(language_);
-  missing_keys_.emplace(key);
+  const bool known = entry != content_.strings().end();
+  if (known && !entry->second.in(language_).empty()) return entry->second.in(language_);
+  if (!known || fallback.empty()) missing_keys_.emplace(key);
   return std::string(fallback);
 }
 

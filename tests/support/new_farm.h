@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/game_driver.h"
+
+namespace brek::test {
+
+// A new farm on which the lesson of this row is the next to start. The earlier quests are completed, and what
+// their lessons sow, buy, make and move is on the books. No order has been filled and the boat has not been
+// sent, so rows 19 and 28 are reached by playing from the row before, as row 27 is.
+game_setup new_farm_at_row(int row);
+
+}  // namespace brek::test

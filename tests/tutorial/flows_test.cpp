@@ -1,0 +1,189 @@
+#include "engine/field_tools.h"
+#include "engine/game_state.h"
+#include "engine/scene_view.h"
+#include "support/new_farm.h"
+#include "tutorial/building_flows.h"
+#include "tutorial/lesson_test.h"
+#include "tutorial/plot_paths.h"
+#include "tutorial/shop_flow.h"
+#include "tutorial/tool_waits.h"
+
+namespace brek::test {
+namespace {
+
+constexpr cell_rect factory_cells{6, 19, 4, 4};
+
+task<npc_handle> open_at(tutorial& ctx, world_position view) {
+  take_screen(ctx);
+  ctx.camera.set_target(view);
+  ctx.fader.grab_field();
+  co_return co_await ctx.show_npc(standing_sheriff(), {.nofocus = true});
+}
+
+task<> build_factory(tutorial& ctx) {
+  const auto sheriff = co_await open_at(ctx, {7, 20});
+  const screen_point place = ctx.engine.scene_view().field_to_screen({8, 21});
+  co_await do_buy_objects(
+      ctx,
+      {.npc = sheriff,
+       .pre_action_text = "Open the shop",
+       .shop_category = qvn_shop_category::productions,
+       .object_type = "milk_factory",
+       .tap_and_put_animation = [&](screen_point item, bool) { ctx.cursor.animate_tap_and_put(item, place); },
+       .arrow_animation =
+           [&](pointer_arrow& arrow, screen_point) {
+             arrow.point_to(place);
+             ctx.gating.add_enabled_cells(factory_cells);
+           },
+       .is_not_complete_func =
+           [&] { return !ctx.first_object("milk_factory_buildsite") && !ctx.first_object("milk_factory"); }});
+  co_await do_factory_building(ctx,
+                               {standing_sheriff(), "milk_factory_buildsite", "milk_factory", "Wait", "Tap"});
+  ctx.fire("milk_factory");
+}
+
+// The row's own lesson gives way to the test's before it can start.
+template <int Row>
+class at_row : public with_lessons<device_test> {
+ protected:
+  at_row() : with_lessons({.farm = "new", .prepare = new_farm_at_row(Row).prepare}) {}
+
+  void teach(lesson_body body) {
+    set_lesson(Row, std::move(body));
+    set_lesson(Row + 1, wait_for_ever);
+    game.get<standin::engine_dialogs>().intro_movie_playing = false;
+    game.step();
+  }
+};
+
+using factory_flow = at_row<12>;
+ON_BOTH_DEVICES(factory_flow);
+
+TEST_P(factory_flow, the_player_buys_places_speeds_up_and_completes) {
+  teach(build_factory);
+  player.play_until([&] { return game.shown("ui_shop"); }, "the shop");
+  EXPECT_TRUE(runner().need_hold());
+  game.run_for(1.9s);
+  game.picture("tutorial_shop_flow");
+
+  const int gold = game.count("gold");
+  player.play_to_row(13, 40s);
+  EXPECT_EQ(ctx().first_object("milk_factory")->position, (cell_position{6, 19}));
+  EXPECT_LT(game.count("gold"), gold);
+  EXPECT_FALSE(runner().need_hold() || game.shown("tutorial_arrow") || game.shown("ui_tutorial_npc_bubble"));
+}
+
+TEST_P(factory_flow, a_player_who_strays_is_led_back) {
+  teach(build_factory);
+  const auto reach_item = [&] {
+    player.play_until([&] { return game.shown("shop_item_milk_factory"); }, "the item");
+    game.run_for(0.3s);
+    return game.reach("shop_item_milk_factory");
+  };
+  reach_item();
+  game.tap("shop_close");
+  game.tap_at(reach_item());
+  game.drag(reach_item(), game.engine().scene_view().field_to_screen({8, 30}));
+  game.settle();
+  EXPECT_FALSE(ctx().first_object("milk_factory_buildsite"));
+  player.play_to_row(13);
+}
+
+TEST_P(factory_flow, a_reset_in_the_shop_frees_it_and_a_standing_building_ends_the_flow_at_once) {
+  teach(build_factory);
+  player.play_until([&] { return game.shown("ui_shop"); }, "the shop");
+  game.run_for(0.3s);
+  game.press(game.reach("shop_item_milk_factory"));
+  runner().reset();
+  EXPECT_FALSE(game.shown("ui_shop") || runner().need_hold());
+  game.release({0, 0});
+
+  player.play_until([&] { return ctx().first_object("milk_factory") != nullptr; }, "the factory");
+  runner().reset();
+  game.run_for(0.5s);
+  EXPECT_EQ(current_row(game), 13);
+}
+
+TEST_P(factory_flow, a_pass_with_nothing_to_wait_for_still_yields) {
+  int passes = 0;
+  teach([&](tutorial& ctx) -> task<> {
+    co_await do_buy_objects(ctx, {.npc = co_await open_at(ctx, {7, 20}),
+                                  .need_objects_count = 0,
+                                  .object_type = "farm_plot",
+                                  .is_not_complete_func = [&] { return ++passes < 1000; }});
+  });
+  player.play_until([&] { return passes > 2; }, "the passes");
+  EXPECT_LT(passes, 10);
+}
+
+using tool_wait = at_row<5>;
+ON_BOTH_DEVICES(tool_wait);
+
+TEST_P(tool_wait, the_demonstrations_follow_the_bubble_until_the_quest_is_done) {
+  std::string shown;
+  teach([&](tutorial& ctx) -> task<> {
+    co_await open_at(ctx, {24, 16});
+    const auto allowed = allow(ctx, "energy_farm_plot_base", qvn_action::action_pick);
+    const auto sickle = allow(ctx, "multi_button#sickle");
+    const auto tool = give_cursor_tool(ctx, "tutorial_arrow", {"ui_harvesting_bubble"});
+    const auto path =
+        calculate_plots_path(ctx.engine, sort_farm_plots(ctx.engine, ctx.get_objects("farm_plot")));
+    co_await wait_quests_progress(ctx, 6,
+                                  {[&]() -> task<> {
+                                     shown += "sweep ";
+                                     co_return show_sweep(ctx, tool, path);
+                                   },
+                                   [&]() -> task<> {
+                                     shown += "tap ";
+                                     co_return point_at(ctx, path.front());
+                                   }});
+  });
+  player.play_until([&] { return shown == "tap sweep "; }, "the bubble");
+  const screen_point sickle = game.reach("ui_fan_item_0");
+  player.watch_until_cursor_touches();
+  EXPECT_FALSE(game.shown("ui_fan_item_0"));
+  game.run_until([&] { return game.shown("ui_fan_item_0"); }, "the sickle to come back");
+
+  // Taking the tool ends the demonstration, and putting it back unused starts it again.
+  game.press(sickle);
+  game.move(sickle + screen_point{0, 30});
+  EXPECT_FALSE(game.shown("tutorial_cursor"));
+  game.release(sickle);
+  EXPECT_EQ(shown, "tap sweep sweep ");
+  player.play_to_row(6, 20s);
+}
+
+TEST(tutorial_quests, a_new_farm_can_start_at_every_row_and_reaches_level_3_by_the_newspaper) {
+  for (int row = 1; row <= stage_count; ++row) {
+    const auto& data = bundle_content();
+    standin::server host(data, data.bundle().read_json("farms/new.json"), 1);
+    new_farm_at_row(row).prepare(host);
+    const auto& book = host.get<standin::quest_book>();
+    const int quest = stage_at(row).quest_id.value_or(10002);
+    EXPECT_TRUE(book.find(quest)->active && book.meets_requirements(quest)) << row;
+    if (row <= 5) EXPECT_EQ(host.home().level, 1);
+  }
+}
+
+using later_quests = at_row<23>;
+ON_BOTH_DEVICES(later_quests);
+
+TEST_P(later_quests, wait_for_a_breather_and_are_passed_over_when_the_level_is_too_low) {
+  teach([](tutorial& ctx) -> task<> {
+    ctx.engine.dialogs().show_add_coins_dialog();
+    co_return ctx.fire("tutorial:end_market_tutor");
+  });
+  set_lesson(25, wait_for_ever);
+  game.server().home().level = 2;
+  game.server().home().stock["exp"] = 0;
+  game.run_for(10s);
+  EXPECT_FALSE(quests().any_active());
+
+  game.engine().windows().close_all_modals();
+  game.run_for(5s);
+  EXPECT_TRUE(quests().find(10067)->completed);
+  EXPECT_EQ(current_row(game), 25);
+}
+
+}  // namespace
+}  // namespace brek::test

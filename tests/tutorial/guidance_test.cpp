@@ -1,0 +1,231 @@
+#include "standin/guidance/cursor_node.h"
+#include "standin/guidance/fader_node.h"
+#include "standin/scene/camera.h"
+#include "standin/windows/model_node.h"
+#include "tutorial/lesson_test.h"
+#include "tutorial/plot_paths.h"
+
+namespace brek::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct touch_recorder : standin::node {
+  using node::node;
+  void on_press(screen_point point) override { touches.push_back(point); }
+  void on_move(screen_point point) override { touches.push_back(point); }
+  void on_release(screen_point) override { lifted = true; }
+
+  screen_path touches;
+  bool lifted = false;
+};
+
+class guidance : public with_lessons<device_test> {
+ protected:
+  guidance() { start_lesson(); }
+
+  int fader_clicks() { return journal().quest_events.count("fader:click 1"); }
+
+  template <class Result>
+  ref<script_thread> start(task<Result> steps) {
+    return ctx().threads.start_thread([](task<Result> work) -> task<> { co_await work; }(std::move(steps)));
+  }
+  template <class Result>
+  void run(task<Result> steps) {
+    game.run_until([thread = start(std::move(steps))] { return !thread; }, "the steps to end", 20s);
+  }
+
+  // The touches that reach the screen while the player follows the cursor once.
+  screen_path followed_gesture() {
+    auto& top = game.get<standin::screen>().top_desktop();
+    auto& pad = top.add<touch_recorder>();
+    pad.set_rect(top.rect());
+    pad.takes_touches = true;
+    player.play_until([&] { return pad.lifted; }, "a gesture", 10s);
+    pad.destroy();
+    ctx().cursor.stop_and_hide_cursor();
+    return pad.touches;
+  }
+};
+ON_BOTH_DEVICES(guidance);
+
+MATCHER_P2(is_at, x, y, "") { return std::hypot(arg.x - x, arg.y - y) < 0.01; }
+
+TEST_P(guidance, the_fader_lets_only_its_focus_be_touched) {
+  const screen_point button = game.at("button_friends").screen_rect().center();
+  ctx().fader.set_click_action(fader_click);
+  ctx().fader.set_on_click({});
+  ctx().fader.grab_field();
+  game.tap_at(button);
+  EXPECT_EQ(fader_clicks(), 1);
+  EXPECT_FALSE(game.find("ui_friends_panel"));
+
+  // A dialog over the focus has to be answerable.
+  game.engine().dialogs().show_add_coins_dialog();
+  EXPECT_NO_THROW(game.reach("ui_add_coins"));
+  ctx().unset_pause();
+
+  EXPECT_FALSE(ctx().fader.focus_on_widget({"ui_main", "nothing", "deeper"}, false, true));
+  EXPECT_TRUE(game.take_error("not found widget /ui_main/nothing"));
+  EXPECT_TRUE(ctx().fader.focus_on_widget({"ui_main", "button_friends"}, false, true));
+  EXPECT_EQ(ctx().fader.get_hole_center(), button);
+  game.tap("button_friends");
+  EXPECT_TRUE(game.find("ui_friends_panel"));
+}
+
+TEST_P(guidance, a_tap_on_the_fader_goes_to_the_handler_then_to_the_click_action) {
+  ctx().fader.set_click_action(fader_click);
+  ctx().fader.deactivate();
+  ctx().fader.activate(false);
+  game.tap_at({200, 200});
+  EXPECT_EQ(fader_clicks(), 0);
+  game.tap_at({200, 200});
+  EXPECT_EQ(fader_clicks(), 1);
+
+  const screen_point button = game.at("button_friends").screen_rect().center();
+  ctx().fader.set_click_action("bypass_hole");
+  ctx().fader.set_hole({200, 200, 10, 10});
+  game.tap_at(button);
+  EXPECT_FALSE(game.find("ui_friends_panel"));
+  ctx().fader.set_hole_widget({"button_friends"});
+  game.tap_at(button);
+  EXPECT_TRUE(game.find("ui_friends_panel"));
+  EXPECT_EQ(fader_clicks(), 1);
+}
+
+TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
+  EXPECT_EQ(ctx().cursor.top_right_point_of({100, 100}),
+            (game.is_tablet() ? screen_point{500, 300} : screen_point{300, 200}));
+  point_at(ctx(), {100, 120});
+  EXPECT_THAT(followed_gesture(), ElementsAre(is_at(100, 120)));
+
+  for (const auto drag : {&demo_cursor::animate_tap_and_put, &demo_cursor::animate_put}) {
+    (ctx().cursor.*drag)({50, 60}, {300, 200});
+    const screen_path touches = followed_gesture();
+    EXPECT_THAT(touches.front(), is_at(50, 60));
+    EXPECT_THAT(touches.back(), is_at(300, 200));
+  }
+
+  const milliseconds before = game.server().now();
+  ctx().cursor.animate_tap_and_hold({0, 0}, {70, 80});
+  EXPECT_THAT(followed_gesture(), ElementsAre(is_at(70, 80)));
+  EXPECT_GT(game.server().now() - before, 6s);
+}
+
+TEST_P(guidance, the_arrow_bounces_over_its_target_and_hides_behind_a_speech) {
+  ctx().arrow.point_to({50, 50});
+  game.run_for(0.3s);
+  ctx().arrow.point_to({200, 100});
+  game.run_for(10.3s);
+  const rectangle arrow = game.at("tutorial_arrow").screen_rect();
+  EXPECT_NEAR(arrow.center().x, 200, 0.01);
+  EXPECT_THAT(arrow.y, ::testing::AllOf(::testing::Gt(100), ::testing::Lt(130)));
+
+  const auto speech = start(say(ctx(), {"jill", "Hello", "jill_1"}));
+  game.step();
+  EXPECT_FALSE(game.shown("tutorial_arrow"));
+  player.play_until([&] { return !speech; }, "the speech to end");
+  EXPECT_TRUE(game.shown("tutorial_arrow"));
+}
+
+TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
+  const auto portrait = [&]() -> auto& {
+    return dynamic_cast<standin::model_node&>(game.at("person_image"));
+  };
+  const model_placement given{.model_zoom = 2, .model_angle = 3, .model_z = 4};
+  const auto dialog = ctx().speech.open_npc_dialog({"jill", "Hi", "jill_1", given});
+  EXPECT_EQ(portrait().placement, given);
+  EXPECT_EQ(portrait().animation, "chatter");
+  EXPECT_EQ(game.at("content_area/text").rect().h, 30);
+  const rectangle small = game.at("ui_tutorial_npc_dialog/bg").rect();
+
+  std::string long_text;
+  for (int word = 0; word < 40; ++word) long_text += "word ";
+  ctx().npcs.get_npc(standing_sheriff());
+  EXPECT_EQ(ctx().speech.open_npc_dialog({"sheriff", long_text, "jill_1", given}), dialog);
+  EXPECT_EQ(portrait().texture_name(), "sheriff_1");
+  EXPECT_EQ(portrait().placement.model_zoom, game.is_tablet() ? 0.64 : 0.45);
+  const rectangle large = game.at("ui_tutorial_npc_dialog/bg").rect();
+  EXPECT_GT(large.h, small.h);
+  EXPECT_NEAR(large.center().y, small.center().y, 0.01);
+}
+
+TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
+  run(ctx().show_npc(standing_sheriff(), {}));
+  const auto sheriff = ctx().npcs.get_npc(standing_sheriff());
+  const std::string text = "Tap the barn to repair it. It keeps all your products and materials.";
+  const std::tuple<bool, bool, std::string> cases[] = {{true, true, "tr_right"},
+                                                       {false, true, "tr_left"},
+                                                       {true, false, "tr_bottom_left"},
+                                                       {false, false, "tr_bottom_right"}};
+  for (const auto& [left, side, tail] : cases) {
+    const auto bubble = ctx().show_npc_bubble(sheriff, {text, left, side});
+    game.step();
+    for (const auto& other : cases) EXPECT_EQ(game.shown(std::get<2>(other)), std::get<2>(other) == tail);
+    game.picture("npc_bubble_" + tail);
+  }
+  EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
+}
+
+TEST_P(guidance, an_npc_is_reused_hurried_by_a_tap_and_walked_out) {
+  const auto track = walk_along("tutorial_npc_track_stage_2.xml");
+  const tutorial_npc_config config{.type = "sheriff", .show = {track}, .move_out = {track}};
+  const auto sheriff = ctx().npcs.get_npc(config);
+  start(ctx().show_npc(config, {}));
+  game.run_for(0.2s);
+  EXPECT_FALSE(sheriff->just_created);
+  const double before = sheriff->body->get_world_position().x;
+  game.tap_at({200, 200});
+  EXPECT_GT(sheriff->body->get_world_position().x, before + 2);
+  run(sheriff->wait_action_complete());
+  EXPECT_EQ(game.get<standin::camera>().pose().target, sheriff->body->get_world_position());
+
+  ctx().fader.grab_field();
+  const auto waiting = start(sheriff->wait_click(ctx().gating));
+  game.step();
+  game.tap_at(sheriff->get_screen_rect().center());
+  EXPECT_FALSE(waiting);
+  EXPECT_FALSE(runner().is_npc_action_allowed(&*sheriff->body->object));
+
+  ctx().npcs.remove_npc(sheriff);
+  EXPECT_TRUE(sheriff->body);
+  game.run_until([&] { return !sheriff->body; }, "the sheriff to leave");
+}
+
+TEST_P(guidance, focusing_on_an_object_zooms_turns_and_cuts_the_hole) {
+  auto& view = game.get<standin::camera>();
+  run(ctx().camera.focus_on_object("no_such_type", {.wait = true}));
+  run(ctx().camera.focus_on_object("market", {.hole = true, .wait = true, .phi = 1.0}));
+  EXPECT_EQ(view.pose().phi, 1.0);
+  EXPECT_NEAR(view.get_zoom(), 1.3, 0.01);
+  EXPECT_EQ(dynamic_cast<standin::fader_node&>(game.at("tutorial_fader")).hole(),
+            view.get_screen_rect(*ctx().first_object("market")));
+}
+
+using plot_paths = game_test;
+
+TEST_F(plot_paths, plots_are_visited_in_a_serpentine_from_the_first) {
+  std::vector<field_object> plots;
+  for (const int id : {31, 11, 22, 12, 32, 21}) plots.push_back({.id = id, .position = {id / 10, id % 10}});
+  const auto lines_from = [&](int first_id) {
+    const field_object first{.id = first_id};
+    std::string text;
+    for (const auto& line : sort_farm_plots(game.engine(), plots, &first)) {
+      for (const auto& plot : line) text += concat(plot.id, " ");
+      text += "| ";
+    }
+    return text;
+  };
+  EXPECT_EQ(lines_from(99), "12 11 | 22 21 | 32 31 | ");
+  EXPECT_EQ(lines_from(21), "21 | 32 31 | 12 11 | 22 | ");
+  EXPECT_EQ(lines_from(22), "22 21 | 32 31 | 12 11 | ");
+
+  screen_path expected;
+  for (const int id : {12, 11, 21, 22, 32, 31})
+    expected.push_back(cell_center(game.engine(), {id / 10, id % 10}));
+  EXPECT_EQ(calculate_plots_path(game.engine(), sort_farm_plots(game.engine(), plots)), expected);
+  EXPECT_TRUE(sort_farm_plots(game.engine(), {}).empty());
+}
+
+}  // namespace
+}  // namespace brek::test

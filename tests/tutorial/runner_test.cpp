@@ -1,0 +1,184 @@
+#include "engine/game_state.h"
+#include "standin/windows/engine_dialogs.h"
+#include "tutorial/lesson_test.h"
+
+namespace brek::test {
+namespace {
+
+class runner_test : public with_lessons<game_test> {
+ protected:
+  // The sheriff stands by until the event "done".
+  static task<> short_lesson(tutorial& ctx) {
+    take_screen(ctx);
+    co_await ctx.show_npc(standing_sheriff(), {.nofocus = true, .background_mode = true});
+    const auto allowed = allow(ctx, "market");
+    ctx.gating.allowed_actions.insert(qvn_action::action_put);
+    co_await ctx.events.wait_single_event("done");
+  }
+
+  void finish_lesson() {
+    ctx().fire("done");
+    game.step();
+  }
+
+  void visit(std::string_view user_id) {
+    game.engine().native().visit_friend(user_id);
+    game.settle();
+  }
+};
+
+TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_one_a_frame) {
+  EXPECT_EQ(current_row(game), stage_count + 1);
+  start_lesson(short_lesson, 18);
+  EXPECT_EQ(current_row(game), 18);
+  EXPECT_TRUE(runner().is_active());
+
+  finish_lesson();
+  EXPECT_FALSE(runner().is_active());
+  for (int row = 19; row < 23; ++row, game.step()) EXPECT_EQ(current_row(game), row);
+}
+
+TEST_F(runner_test, nothing_starts_during_the_intro_movie) {
+  game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  start_lesson();
+  EXPECT_FALSE(runner().is_active());
+  game.get<standin::engine_dialogs>().intro_movie_playing = false;
+  game.step();
+  EXPECT_TRUE(runner().is_active());
+}
+
+TEST_F(runner_test,
+       only_the_first_of_two_lessons_in_a_row_closes_dialogs_and_the_second_inherits_no_permission) {
+  set_lesson(27, wait_for_ever);
+  game.engine().dialogs().show_add_coins_dialog();
+  start_lesson(short_lesson, 26);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  const auto fader = game.find("tutorial_fader");
+  game.engine().dialogs().show_add_coins_dialog();
+  finish_lesson();
+  game.step();
+  EXPECT_EQ(current_row(game), 27);
+  EXPECT_TRUE(fader);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_TRUE(ctx().gating.allowed_actions.empty());
+}
+
+TEST_F(runner_test, the_guidance_closes_when_the_next_row_turns_out_to_be_done) {
+  start_lesson(short_lesson, 26);
+  finish_lesson();
+  quests().complete(10100);
+  game.run_for(0.1s);
+  EXPECT_FALSE(runner().is_active());
+  EXPECT_FALSE(game.find("tutorial_fader"));
+}
+
+TEST_F(runner_test, npcs_wait_for_the_next_lesson_only_up_to_row_20) {
+  for (const auto& [row, stays] : {std::pair{19, true}, {20, false}, {28, true}}) {
+    start_lesson(short_lesson, row);
+    quests().complete(*stage_at(row).quest_id);
+    finish_lesson();
+    EXPECT_EQ(static_cast<bool>(ctx().npcs.find_speaker("sheriff")), stays) << row;
+  }
+}
+
+TEST_F(runner_test, the_newspaper_waits_for_the_own_farm_and_a_travelling_lesson_outlasts_a_reset) {
+  visit("-42");
+  start_lesson(wait_for_ever, 24);
+  EXPECT_FALSE(runner().is_active());
+
+  start_lesson(short_lesson, 21);
+  visit(standin::server::player_id);
+  EXPECT_THAT(running_tasks(), ::testing::ElementsAre(::testing::EndsWith("done")));
+  quests().complete(10054);
+  finish_lesson();
+  game.run_for(0.2s);
+  EXPECT_EQ(current_row(game), 24);
+  EXPECT_TRUE(runner().is_active());
+}
+
+TEST_F(runner_test, a_reset_cancels_the_lesson_and_takes_its_guidance_down) {
+  start_lesson([](tutorial& ctx) -> task<> {
+    ctx.lock_ui_main_out(true);
+    const auto jill = ctx.npcs.create_npc({"jill"});
+    const auto sheriff = co_await ctx.show_npc({"sheriff", {walk_along("tutorial_npc_track_stage_1.xml")}},
+                                               {.background_mode = true});
+    const auto bubble = ctx.show_npc_bubble(sheriff, {"Look"});
+    point_at(ctx, {100, 100});
+    ctx.arrow.point_to({100, 100});
+    co_await say(ctx, {"sheriff", "Hello"});
+  });
+  ASSERT_EQ(running_tasks().size(), 2);
+
+  runner().reset();
+  EXPECT_THAT(running_tasks(), ::testing::IsEmpty());
+  EXPECT_THAT(standin::node_of(game.engine().windows().top_desktop()).children(), ::testing::IsEmpty());
+  EXPECT_FALSE(find_actor(game, "jill") || find_actor(game, "sheriff"));
+  game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  game.run_for(1s);
+  EXPECT_NO_THROW(game.reach("button_friends"));
+}
+
+TEST_F(runner_test, a_lesson_that_fails_gives_the_farm_back_and_is_tried_again_after_a_reset) {
+  runner().lessons = {};
+  quests().activate(10001);
+  runner().reset();
+  game.run_for(1s);
+  EXPECT_TRUE(game.take_error("failed opening script brek_tutorial_stage_1.mod"));
+  EXPECT_FALSE(runner().is_active());
+
+  start_lesson([](tutorial& ctx) { return fly(ctx, "no_such_flight"); });
+  EXPECT_TRUE(game.take_error("no_such_flight.json: not in the bundle"));
+  EXPECT_FALSE(game.find("tutorial_fader"));
+}
+
+TEST_F(runner_test, events_are_counted_only_while_a_lesson_listens) {
+  EXPECT_FALSE(runner().on_quest_event("done", 1));
+  start_lesson(short_lesson);
+  EXPECT_FALSE(runner().on_quest_event("other", 1));
+
+  // What a one-shot callback registers under its own name goes with it.
+  int calls = 0;
+  ctx().events.set_event_callback("begin", [&] {
+    ++calls;
+    for (const auto* name : {"begin", "end"}) ctx().events.set_event_callback(name, [&] { calls += 10; });
+  });
+  for (const auto* name : {"begin", "begin", "end", "end"}) ctx().fire(name);
+  EXPECT_EQ(calls, 11);
+
+  ctx().set_pause();
+  EXPECT_TRUE(runner().on_quest_event("done", 0));
+  game.step();
+  EXPECT_EQ(current_row(game), 1);
+  game.server().report("done", 3);
+  game.step();
+  EXPECT_EQ(current_row(game), 2);
+}
+
+TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
+  using enum qvn_action;
+  const field_object plot = ctx().get_objects("farm_plot").front();
+  EXPECT_TRUE(runner().is_action_allowed(&plot, action_pick) && runner().has_enabled_cells());
+
+  start_lesson();
+  auto allowed = allow(ctx(), "energy_farm_plot_base", action_pick);
+  const auto sickle = allow(ctx(), "multi_button#sickle");
+  ctx().set_pause();
+  EXPECT_TRUE(runner().is_action_allowed(&plot, action_pick));
+  EXPECT_TRUE(runner().is_action_allowed(nullptr, action_put));
+  EXPECT_FALSE(runner().is_action_allowed(&plot, action_put));
+  EXPECT_FALSE(runner().is_action_allowed(ctx().first_object("market"), action_pick));
+  EXPECT_TRUE(runner().is_bubble_element_allowed("multi_button", "sickle"));
+  EXPECT_FALSE(runner().is_bubble_element_allowed("multi_button", "corn_seed"));
+  EXPECT_FALSE(runner().has_enabled_cells());
+
+  ctx().gating.allowed_state = qvn_object_state{7};
+  EXPECT_FALSE(runner().is_action_allowed(&plot, action_pick));
+  ctx().gating.allowed_state = plot.state;
+  EXPECT_TRUE(runner().is_action_allowed(&plot, action_pick));
+  allowed.end();
+  EXPECT_FALSE(runner().is_action_allowed(&plot, action_pick));
+}
+
+}  // namespace
+}  // namespace brek::test
