@@ -7,6 +7,7 @@
 #include "field/railroad/train_logic.h"
 #include "field/visitors/npc_logic.h"
 #include "game/lesson_modules.h"
+#include "trade/newspaper/visited_ads.h"
 #include "trade/orders/board_callbacks.h"
 #include "trade/orders/wagon_logic.h"
 #include "tutorial/brek_tutorial.h"
@@ -20,6 +21,7 @@ struct actors {
   ui_utils ui;
   wagon_actor wagon;
   board_callbacks board_orders;
+  visited_ads selected_item_ids;
   level_crossing crossing;
   visitor_manager npc_logic{ui, crossing};
   boatman_actor npc_fisher{ui};

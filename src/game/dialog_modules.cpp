@@ -19,6 +19,7 @@
 #include "trade/market/ui_market.h"
 #include "trade/market/ui_market_sale.h"
 #include "trade/market/ui_market_sale_edit.h"
+#include "trade/newspaper/ui_mailbox_dlg.h"
 #include "trade/orders/orders_in_process_dialog.h"
 #include "trade/orders/ui_orders.h"
 #include "tutorial/ui_tutorial_npc_dialog.h"
@@ -48,6 +49,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_platform_dlg>(table, "ui_platform_dlg", game.train);
   add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg");
   add_dialog<ui_tutorial_npc_dialog>(table, "ui_tutorial_npc_dialog");
+  add_dialog<ui_mailbox_dlg>(table, "ui_mailbox_dlg", game.selected_item_ids);
   return table;
 }
 

@@ -19,6 +19,7 @@
 #include "standin/wiring/friends.h"
 #include "standin/wiring/guidance.h"
 #include "standin/wiring/market.h"
+#include "standin/wiring/newspaper.h"
 #include "standin/wiring/offers.h"
 #include "standin/wiring/orders.h"
 #include "standin/wiring/railroad.h"
@@ -129,6 +130,7 @@ void assemble(const assembly& with) {
   add_offers(with);
   add_orders(with);
   add_market(with);
+  add_newspaper(with);
   add_boatman(with);
   add_railroad(with);
   add_guidance(with);

@@ -5,6 +5,7 @@
 #include "standin/server/goods_store.h"
 #include "standin/server/market_hall.h"
 #include "standin/server/neighbourhood.h"
+#include "standin/server/newsroom.h"
 #include "standin/server/order_book.h"
 #include "standin/server/people.h"
 #include "standin/server/production.h"
@@ -28,6 +29,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<order_book>(host);
   departments.add<visitor_desk>(host);
   departments.add<market_hall>(host);
+  departments.add<newsroom>(host);
   departments.add<boathouse>(host);
   departments.add<railway>(host);
   const auto& rules = departments.add<farm_rules>(host.data());

@@ -5,7 +5,6 @@
 #include "standin/scene/farm_loader.h"
 #include "standin/scene/farm_view.h"
 #include "standin/scene/field_input.h"
-#include "standin/tutorial_gate.h"
 
 namespace brek::standin {
 
@@ -19,10 +18,8 @@ void add_orders(const assembly& with) {
   with.get<farm_loader>().on_farm_shown([&announcer] { announcer.on_farm_shown(); });
 
   with.get<field_input>().set_object_action(
-      "orders_board", [&field, &gate = with.get<tutorial_gate>(),
-                       &dialogs = with.get<dialog_service>()](const field_object& object) {
-        if (field.is_home() && gate.allows(object, qvn_action::action_enter_house))
-          dialogs.show_orders_dialog();
+      "orders_board", [&field, &dialogs = with.get<dialog_service>()](const field_object&) {
+        if (field.is_home()) dialogs.show_orders_dialog();
       });
 }
 

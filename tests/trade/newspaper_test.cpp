@@ -1,0 +1,269 @@
+#include "engine/book_view.h"
+#include "engine/concat.h"
+#include "engine/game_state.h"
+#include "engine/windows.h"
+#include "standin/scene/farm_view.h"
+#include "standin/server/newsroom.h"
+#include "standin/server/promotion_book.h"
+#include "standin/server/quest_book.h"
+#include "standin/windows/engine_dialogs.h"
+#include "support/game_test.h"
+#include "trade/newspaper/newspaper_entries.h"
+
+namespace brek::test {
+namespace {
+
+constexpr std::string_view deal_cell = "page_1/newspaper_offer_container";
+constexpr std::string_view first_ad = "page_1/newspaper_news_container";
+constexpr std::string_view buy_command = brek_promo_materials_buy::class_name;
+
+template <class Base>
+class newspaper_fixture : public Base {
+ protected:
+  using Base::game;
+
+  // Four axes, for 15 in place of 20.
+  newspaper_fixture() { offer() = {.item_id = game.type_id("axe"), .count = 4, .sale_percent = 25}; }
+
+  materials_promotion& promotion() {
+    return *game.server().template get<standin::promotion_book>().current.materials;
+  }
+  material_offer& offer() { return promotion().offers.front(); }
+  book_view& paper() { return *game.find("paper").template as<book_view>(); }
+
+  // In place of the markets' ads.
+  void serve(std::vector<newspaper_response> edition) {
+    game.server().template get<standin::newsroom>().edition = std::move(edition);
+    game.server().template handle<brek_newspaper_get_ads_command>([](const auto&) { return true; });
+  }
+
+  void serve_ads_of(std::initializer_list<const char*> user_ids) {
+    std::vector<newspaper_ad> ads;
+    for (const char* user_id : user_ids) {
+      ads.push_back({static_cast<int>(ads.size()), user_id, {game.type_id("egg"), 6, 70}});
+    }
+    serve({{"newspaper_ads", ads}});
+  }
+
+  void open() {
+    game.tap_object("mailbox");
+    game.run_for(1s);
+  }
+
+  // Forward for 1 and back for -1.
+  void turn(int direction) {
+    const rectangle rect = paper().screen_rect();
+    const screen_point reach{direction * rect.w / 3, rect.h / 4};
+    game.drag(rect.center() + reach, rect.center() + screen_point{0, reach.y});
+    game.run_for(0.6s);
+  }
+
+  void buy_deal() {
+    game.tap(deal_cell);
+    game.tap("btn1");
+  }
+
+  int purchase_events() { return this->journal().quest_events.count(":purchase_promo_material 1"); }
+};
+
+using newspaper = newspaper_fixture<device_test>;
+ON_BOTH_DEVICES(newspaper);
+using newspaper_edges = newspaper_fixture<game_test>;
+
+TEST(newspaper_rules, page_counts_and_deal_prices) {
+  const struct {
+    page_format format;
+    int entries;
+    int pages;
+  } books[] = {{phone_pages, 1, 4},   {phone_pages, 5, 4},  {phone_pages, 7, 6},
+               {phone_pages, 22, 10}, {tablet_pages, 5, 4}, {tablet_pages, 61, 10}};
+  for (const auto& book : books) EXPECT_EQ(book.format.page_count(book.entries), book.pages) << book.entries;
+
+  const int prices[][3] = {{200, 25, 150}, {29, 50, 14}, {30, 50, 15}, {0, 50, 0}};
+  for (const auto [old_price, percent, price] : prices) EXPECT_EQ(deal_price(old_price, percent), price);
+}
+
+TEST_P(newspaper, opens_at_page_two_and_turns_its_pages) {
+  game.tap_object("mailbox");
+  EXPECT_TRUE(game.shown("circle_progress") && !game.shown("paper"));
+  game.run_for(1s);
+  EXPECT_FALSE(game.shown("circle_progress"));
+  EXPECT_EQ(paper().get_current_page(), 2);
+  EXPECT_TRUE(game.shown(deal_cell) && game.shown("page_2"));
+  game.picture("ui_mailbox_dlg");
+
+  turn(1);
+  EXPECT_TRUE(game.shown("page_3") && !game.shown("page_1"));
+  turn(-1);
+  turn(-1);
+  turn(-1);
+  EXPECT_EQ(paper().get_current_page(), 0);
+  game.picture("ui_mailbox_dlg_cover");
+  EXPECT_EQ(journal().sounds.count("mail_paper"), 5);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+}
+
+TEST_P(newspaper, an_ad_leads_to_its_market_and_is_marked_from_then_on) {
+  serve_ads_of({"2001"});
+  game.tap_object("mailbox");
+  game.run_for(0.6s);
+  game.tap(first_ad);
+  EXPECT_FALSE(game.find("ui_market")) << "the page was still turning";
+
+  game.run_for(0.5s);
+  game.tap(first_ad);
+  game.settle();
+  EXPECT_EQ(game.engine().native().owner_id(), "2001");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  game.tap("ui_market/close_button");
+
+  game.engine().native().back_home();
+  game.settle();
+  open();
+  EXPECT_EQ(game.texture("news_container_img"),
+            game.is_tablet() ? "news_container_2_ipad" : "news_container_2");
+  game.picture("ui_mailbox_dlg_visited");
+  game.tap("newspaper_fb_container");
+  EXPECT_TRUE(game.shown("ui_native_message_box"));
+}
+
+TEST_P(newspaper, the_deal_is_bought_once_and_then_leaves_the_book) {
+  serve_ads_of({"2001"});
+  open();
+  EXPECT_EQ(game.caption("old_price") + " " + game.caption("new_price"), "20 15");
+  link().hold(buy_command);
+  game.tap(deal_cell);
+  game.picture("ui_mailbox_dlg_deal");
+  game.tap("btn1");
+  game.tap(deal_cell);
+  link().release(std::string(buy_command));
+  game.settle();
+  game.tap(deal_cell);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+
+  game.run_for(1.3s);
+  EXPECT_FALSE(game.find(deal_cell));
+  EXPECT_TRUE(game.shown(first_ad) && game.shown("page_1/newspaper_fb_container"));
+  game.tap("ui_mailbox_dlg/close_button");
+  open();
+  EXPECT_FALSE(game.find(deal_cell));
+
+  EXPECT_EQ(std::tuple(game.count("axe"), game.count("gold"), purchase_events()), std::tuple(9, 135, 1));
+  EXPECT_EQ(game.get<standin::farm_view>().drops.count("axe=4 gold=-15"), 1);
+  EXPECT_EQ(journal().statistics.count("actions newspaper_buy axe 15"), 1);
+  EXPECT_EQ(journal().social_actions.count("tools_pack:buy og_tools_pack item=axe"), 1);
+}
+
+TEST_F(newspaper_edges, a_paid_deal_counts_however_the_newspaper_closes) {
+  offer().item_id = game.type_id("plank");
+  open();
+  buy_deal();
+  game.tap("ui_mailbox_dlg/close_button");
+  EXPECT_TRUE(game.shown("ui_mailbox_dlg"));
+  game.run_for(2s);
+  EXPECT_EQ(std::pair(game.open_dialog_count(), purchase_events()), std::pair(0, 1));
+
+  offer().state = 0;
+  open();
+  buy_deal();
+  game.engine().windows().close_all_modals();
+  game.run_for(2s);
+  EXPECT_EQ(std::pair(game.count("plank"), purchase_events()), std::pair(11, 2));
+  EXPECT_TRUE(journal().social_actions.lines().empty());
+}
+
+TEST_F(newspaper_edges, nothing_is_bought_without_room_or_gold_or_against_a_refusal) {
+  std::optional<shed_kind> full_shed;
+  game.get<standin::engine_dialogs>().shed_overfill_opener = [&](shed_kind shed) { full_shed = shed; };
+  game.set_count("gold", 14);
+  game.set_count("milk", 200);
+  open();
+  buy_deal();
+  EXPECT_EQ(full_shed, shed_kind::barn);
+  EXPECT_EQ(game.open_dialog_count(), 1);
+
+  game.set_count("milk", 0);
+  buy_deal();
+  game.tap("btn1");
+  game.tap("ui_add_bucks/ok_button");
+  EXPECT_EQ(link().sent.count(buy_command), 0);
+
+  game.set_count("gold", 15);
+  link().refuse_next(buy_command);
+  for (const int gold_left : {15, 0}) {
+    buy_deal();
+    game.settle();
+    EXPECT_EQ(game.count("gold"), gold_left);
+  }
+}
+
+TEST_F(newspaper_edges, shows_no_deal_that_has_ended_or_is_unknown_and_needs_no_ads_list) {
+  serve({{"something_else"}});
+  offer().item_id = 999;
+  open();
+  EXPECT_FALSE(game.find(deal_cell));
+  EXPECT_TRUE(game.shown("page_1/newspaper_fb_container"));
+  EXPECT_EQ(link().sent.count("query_users"), 0);
+
+  offer().item_id = game.type_id("axe");
+  EXPECT_EQ(collect_entries(game.engine()).size(), 2U);
+  promotion().offer_time_end = game.server().now();
+  EXPECT_EQ(collect_entries(game.engine()).size(), 1U);
+}
+
+TEST_F(newspaper_edges, names_its_advertisers_once_their_profiles_have_come) {
+  offer().state = material_offer::state_bought;
+  serve_ads_of({"-42", "-7", "2001", "-7", "3003"});
+  link().hold("query_users");
+  open();
+  const auto name_on = [&](int page) {
+    return game.at(concat("page_", page)).find_child("farm_name_label")->caption();
+  };
+  EXPECT_EQ(std::tuple(name_on(1), name_on(2), name_on(3)), std::tuple("Mery", "Anna Miller", "A farmer"));
+  EXPECT_TRUE(game.shown("page_2/exclamation_mark_icon"));
+  EXPECT_FALSE(game.shown("page_1/exclamation_mark_icon"));
+
+  link().release("query_users");
+  game.settle();
+  EXPECT_EQ(name_on(3), "Hugo");
+  EXPECT_EQ(game.texture("page_3/user_photo"), "https://avatars.example/3003");
+  EXPECT_EQ(advertisers_to_query(collect_entries(game.engine()), phone_pages),
+            (std::vector<std::string>{"2001", "3003"}));
+}
+
+TEST_F(newspaper_edges, closes_after_its_load_and_after_a_failed_one_and_below_level_three) {
+  game.tap_object("mailbox");
+  game.tap("ui_mailbox_dlg/close_button");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  link().hold("query_users");
+  game.run_for(0.4s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  link().release("query_users");
+
+  link().refuse_next("brek_newspaper_get_ads_command");
+  open();
+  EXPECT_EQ(game.caption("ui_message_box/text"), "Газета недоступна");
+  game.tap("btn1");
+
+  game.server().home().level = 2;
+  open();
+  EXPECT_EQ(game.caption("ui_message_box/text"), "The mailbox opens at level 3");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  EXPECT_EQ(link().sent.count("brek_newspaper_get_ads_command"), 2);
+}
+
+TEST_F(newspaper_edges, every_cell_only_shows_a_tooltip_during_the_tutorial) {
+  game.get<standin::engine_dialogs>().intro_movie_playing = true;
+  game.server().get<standin::quest_book>().activate(10067);
+  serve_ads_of({"2001"});
+  open();
+  for (const std::string_view cell : {deal_cell, first_ad, std::string_view("newspaper_fb_container")}) {
+    game.tap(cell);
+    EXPECT_TRUE(game.shown("tooltip")) << cell;
+    game.run_for(2.1s);
+    EXPECT_TRUE(game.open_dialog_count() == 1 && game.shown("paper")) << cell;
+  }
+}
+
+}  // namespace
+}  // namespace brek::test
