@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "desktop/bundle_folder.h"
@@ -34,6 +35,14 @@ standin::data_node read_farm(const standin::content& data, const std::string& fa
   return bundled ? data.bundle().read_json("farms/" + farm + ".json") : standin::read_json_file(farm);
 }
 
+// Empty when the user has no configuration folder.
+std::string preferences_folder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config) return std::string(config) + "/brek";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.config/brek" : "";
+}
+
 void take_screenshot(standin::engine& game, painter& picture, const std::string& path) {
   constexpr milliseconds frame = 20ms;
   while (game.get<game_state>().loader_active()) game.step(frame);
@@ -43,8 +52,9 @@ void take_screenshot(standin::engine& game, painter& picture, const std::string&
 }
 
 void play(const options& chosen) {
-  const auto device =
+  auto device =
       profile_of(chosen.device == "phone" ? standin::device_kind::phone : standin::device_kind::tablet);
+  *device.preferences = standin::preference_store(preferences_folder());
   const standin::content data(bundle_folder());
   standin::server host(data, read_farm(data, chosen.farm), chosen.seed);
   standin::log_book log;

@@ -8,7 +8,10 @@
 #include "field/visitors/ui_person_order.h"
 #include "game/actors.h"
 #include "social/farm/ui_comfirm_build.h"
+#include "social/farm/ui_languages_dlg.h"
+#include "social/farm/ui_name_your_farm.h"
 #include "social/farm/ui_shed_overfill.h"
+#include "social/farm/ui_statistics.h"
 #include "social/farm/ui_upgrade_factory.h"
 #include "social/friends/ui_add_friends.h"
 #include "social/friends/ui_invite_facebook.h"
@@ -41,6 +44,9 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_upgrade_factory>(table, "ui_upgrade_factory");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
   add_dialog<orders_in_process_dialog>(table, "orders_in_process_dialog", game.wagon);
+  add_dialog<ui_languages_dlg>(table, "ui_languages_dlg");
+  add_dialog<ui_name_your_farm>(table, "ui_name_your_farm");
+  add_dialog<ui_statistics>(table, "ui_statistics");
   add_dialog<ui_market>(table, "ui_market");
   add_dialog<ui_market_sale>(table, "ui_market_sale");
   add_dialog<ui_market_sale_edit>(table, "ui_market_sale_edit");

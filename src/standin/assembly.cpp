@@ -15,6 +15,7 @@
 #include "standin/windows/engine_dialogs.h"
 #include "standin/wiring/boatman.h"
 #include "standin/wiring/buildings.h"
+#include "standin/wiring/farm_card.h"
 #include "standin/wiring/farming.h"
 #include "standin/wiring/friends.h"
 #include "standin/wiring/guidance.h"
@@ -134,6 +135,7 @@ void assemble(const assembly& with) {
   add_boatman(with);
   add_railroad(with);
   add_guidance(with);
+  add_farm_card(with);
   add_game_turn(with);
 }
 

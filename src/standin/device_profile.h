@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/device.h"
 #include "engine/geometry.h"
+#include "standin/preference_store.h"
 
 namespace brek::standin {
 
@@ -12,6 +15,8 @@ struct device_profile {
   screen_size screen;
   double layout_scale = 1;  // Layouts are written in phone points.
   double pixels_per_point = 1;
+  // Copies share it, so that it outlives an engine.
+  std::shared_ptr<preference_store> preferences = std::make_shared<preference_store>();
 };
 
 inline device_profile profile_of(device_kind kind) {

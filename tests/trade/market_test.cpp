@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/concat.h"
+#include "engine/farm_statistics.h"
 #include "engine/game_state.h"
 #include "engine/list_view.h"
 #include "standin/client/network_accounts.h"
@@ -101,6 +101,7 @@ TEST_P(market, goods_are_put_on_sale_advertised_sold_and_collected) {
   link().release("market_collect");
   game.settle();
   EXPECT_EQ(game.count("coins"), 5034);
+  EXPECT_EQ(game.engine().farm_card().get_daily_market_income(), 34);
 
   tap("ui_market/close_button");
   EXPECT_EQ(journal().quest_events.count("tutorial:close_market_dlg 1"), 1);

@@ -4,6 +4,7 @@
 #include "standin/server/gift_calendar.h"
 #include "standin/server/goods_store.h"
 #include "standin/server/market_hall.h"
+#include "standin/server/name_registry.h"
 #include "standin/server/neighbourhood.h"
 #include "standin/server/newsroom.h"
 #include "standin/server/order_book.h"
@@ -36,6 +37,7 @@ void add_departments(server& host, part_list& departments) {
   departments.add<production>(host, rules);
   departments.add<construction>(host, rules);
   departments.add<experience>(host, rules);
+  departments.add<name_registry>(host);
 }
 
 }  // namespace brek::standin

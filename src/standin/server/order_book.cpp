@@ -174,6 +174,7 @@ void order_book::fill_empty_slots() {
 
 void order_book::complete_delivery() {
   delivery_->done = true;
+  ++deliveries_made_;
   if (const auto slot = slot_of(delivery_->order_id)) deal(*slot, pending_time_);
   server_.changed();
 }

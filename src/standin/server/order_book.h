@@ -37,6 +37,7 @@ class order_book : public part {
   bool is_wagon_loaded() const { return delivery_.has_value(); }
   bool is_delivered() const { return delivery_ && delivery_->done; }
   milliseconds delivery_time_left() const;
+  int deliveries_made() const { return deliveries_made_; }
 
   // Each checks the request and books it, or changes nothing.
   bool start(int id);
@@ -78,6 +79,7 @@ class order_book : public part {
 
   std::array<std::optional<board_order>, board_slot_count> slots_;
   std::optional<delivery> delivery_;
+  int deliveries_made_ = 0;
   int next_id_ = 1;
 };
 

@@ -1,0 +1,140 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/concat.h"
+#include "engine/game_state.h"
+#include "engine/languages.h"
+#include "engine/name_your_farm_params.h"
+#include "engine/strings.h"
+#include "standin/client/network_accounts.h"
+#include "standin/preference_store.h"
+#include "standin/scene/field_mirror.h"
+#include "standin/windows/engine_dialogs.h"
+#include "standin/windows/screen.h"
+#include "support/game_test.h"
+
+namespace brek::test {
+namespace {
+
+class farm_dialogs : public device_test {
+ protected:
+  standin::engine_dialogs& dialogs() { return game.get<standin::engine_dialogs>(); }
+  std::string& farm_name() { return game.server().home().name; }
+  int renames_sent() { return link().sent.count("brek_set_farm_name_command"); }
+  void clear_name() { game.press_backspace(30); }
+
+  screen_point language_row(int index) {
+    return standin::node_of(game.at("languages_table"))
+        .children()
+        .at(static_cast<std::size_t>(index))
+        ->screen_rect()
+        .center();
+  }
+};
+ON_BOTH_DEVICES(farm_dialogs);
+
+TEST_P(farm_dialogs, the_farm_is_renamed_from_its_card_with_thirty_characters_at_most) {
+  game.tap_object("big_family_house");
+  EXPECT_EQ(game.caption("farm_name"), "Sunny Acres");
+  EXPECT_EQ(game.caption("star_count") + " " + game.caption("likes_count"), "12 27");
+  game.picture("ui_statistics");
+
+  game.tap("rename_button");
+  EXPECT_EQ(game.caption("edit_name"), "Sunny Acres");
+  EXPECT_DOUBLE_EQ(game.at("ui_name_your_farm").rect().top(), game.get<standin::screen>().desktop().rect().h);
+  clear_name();
+  game.type_text("Ферма %s у самого синего моря!?");
+  game.picture("ui_name_your_farm");
+  game.hide_keyboard();
+  game.settle();
+
+  const std::string name = "Ферма %s у самого синего моря!";
+  EXPECT_EQ(game.caption("farm_name"), name);
+  EXPECT_EQ(game.get<standin::field_mirror>().sign_text(), name);
+  EXPECT_EQ(renames_sent(), 1);
+}
+
+TEST_P(farm_dialogs, an_empty_name_is_not_sent_and_a_refused_one_is_reported) {
+  dialogs().open("ui_name_your_farm");
+  clear_name();
+  game.tap("close_button");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(renames_sent(), 0);
+
+  const auto dialog = dialogs().open("ui_name_your_farm");
+  game.type_text("!");
+  link().refuse_next("brek_set_farm_name_command");
+  dialog->end_dialog();
+  game.settle();
+  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Rename farm failed");
+  EXPECT_EQ(farm_name(), "Sunny Acres");
+}
+
+TEST_P(farm_dialogs, an_opener_can_insist_on_a_name) {
+  farm_name().clear();
+  int closes = 0;
+  dialogs().open("ui_name_your_farm", name_your_farm_params{[&] { ++closes; }, false});
+  EXPECT_EQ(game.caption("edit_name"), "Energy");
+  clear_name();
+  game.hide_keyboard();
+  EXPECT_FALSE(game.shown("ui_name_your_farm/close_button"));
+
+  game.tap("edit_name");
+  game.type_text(" ");
+  game.tap("close_button");
+  game.settle();
+  EXPECT_EQ(farm_name(), " ");
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_P(farm_dialogs, an_unnamed_farm_is_called_after_its_owner_who_alone_may_rename_it) {
+  game.get<standin::network_accounts>().current = network_id::facebook;
+  const std::pair<std::string_view, std::string_view> cases[] = {{"1001", "Farm of Sam Rivers 12"},
+                                                                 {"-42", "Farm of Mery 20"},
+                                                                 {"2002", "Farm of Boris Orlov 9"},
+                                                                 {"3001", "Farm of unknown_user 1"}};
+  dialogs().open("ui_statistics");
+  for (const auto& [owner, expected] : cases) {
+    game.server().farm_of(owner).name.clear();
+    game.engine().native().visit_friend(owner);
+    game.settle();
+    EXPECT_EQ(game.caption("farm_name") + " " + game.caption("ui_statistics/star_count"), expected);
+  }
+  game.tap("rename_button");
+  EXPECT_EQ(game.open_dialog_count(), 1);
+}
+
+TEST_P(farm_dialogs, another_language_changes_the_texts_and_survives_a_restart) {
+  game.tap("button_language");
+  game.picture("ui_languages_dlg");
+  game.tap_at(language_row(0));
+  EXPECT_EQ(game.open_dialog_count(), 1);
+  game.press(language_row(1));
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  game.release({});
+  EXPECT_EQ(game.engine().strings().load("*BrekYes"), "Да");
+
+  game.restart();
+  game.tap_object("big_family_house");
+  EXPECT_EQ(game.caption("rename_button"), "Переименовать");
+  game.picture("ui_statistics_russian");
+
+  game.at("ui_statistics").set_visible(false);
+  dialogs().open("ui_languages_dlg", languages_params{2, {"en", "ru"}, game.find("ui_statistics")});
+  EXPECT_EQ(game.texture("flag"), game.is_tablet() ? "flag_russian_ipad" : "flag_russian");
+  game.tap_at(language_row(0));
+  EXPECT_TRUE(game.shown("ui_statistics"));
+  EXPECT_EQ(game.engine().strings().load("*BrekYes"), "Yes");
+}
+
+TEST(preference_store, keeps_the_language_in_its_folder_and_says_when_it_cannot) {
+  const std::string root = concat(::testing::TempDir(), "brek_preferences_", getpid());
+  EXPECT_TRUE(standin::preference_store(root + "/brek").save_language_code("ru"));
+  EXPECT_EQ(standin::preference_store(root + "/brek").language_code(), "ru");
+  EXPECT_FALSE(standin::preference_store(root + "/brek/language/below").save_language_code("en"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace brek::test
