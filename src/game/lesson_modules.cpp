@@ -1,6 +1,9 @@
 #include "game/lesson_modules.h"
 
+#include "tutorial/lessons/cow_lessons.h"
+#include "tutorial/lessons/crop_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
+#include "tutorial/lessons/sour_cream_lesson.h"
 
 namespace brek {
 
@@ -10,6 +13,13 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_restore_bcd", brek_tutorial_stage_restore_bcd);
   table.add("brek_tutorial_stage_restore_barn", brek_tutorial_stage_restore_barn);
   table.add("brek_tutorial_stage_restore_silo", brek_tutorial_stage_restore_silo);
+  table.add("brek_tutorial_stage_2", brek_tutorial_stage_2);
+  table.add("brek_tutorial_stage_3", brek_tutorial_stage_3);
+  table.add("brek_tutorial_stage_8", brek_tutorial_stage_8);
+  table.add("brek_tutorial_stage_9", brek_tutorial_stage_9);
+  table.add("brek_tutorial_stage_10", brek_tutorial_stage_10);
+  table.add("brek_tutorial_stage_13", brek_tutorial_stage_13);
+  table.add("brek_tutorial_stage_16", brek_tutorial_stage_16);
   return table;
 }
 

@@ -1,0 +1,179 @@
+#include "field/visitors/npc_logic.h"
+#include "support/allocations.h"
+#include "support/new_farm.h"
+#include "tutorial/lesson_test.h"
+
+namespace brek::test {
+namespace {
+
+using enum qvn_object_state;
+using ::testing::HasSubstr;
+
+template <int Row>
+class farming_row : public with_lessons<device_test> {
+ protected:
+  farming_row() : with_lessons(new_farm_at_row(Row)) { set_lesson(Row + 1, wait_for_ever); }
+
+  std::string advice() { return game.caption("description_text_label"); }
+  auto objects_in(std::string_view type, qvn_object_state state) {
+    return ctx().get_objects(type, state).size();
+  }
+
+  // Takes a picture while the cursor is on its target, which the sheriff's advice must leave free.
+  screen_point watch(std::string_view name) {
+    const screen_point target = player.watch_until_cursor_touches();
+    game.picture(concat(Row < 10 ? "lesson_0" : "lesson_", Row, "_", name));
+    const rectangle text = game.at("ui_tutorial_npc_bubble/bg").screen_rect();
+    const rectangle screen = game.engine().windows().desktop().rect();
+    EXPECT_TRUE(screen.contains(text.origin()) && screen.contains({text.x + text.w, text.top()})) << name;
+    EXPECT_FALSE(text.contains(target)) << name;
+    return target;
+  }
+
+  void tap_at_cursor(screen_point target) {
+    game.tap_at(target);
+    game.run_for(0.2s);
+  }
+
+  void open_bubble(std::string_view name) {
+    tap_at_cursor(watch(name));
+    ASSERT_TRUE(game.shown("tool_bubble"));
+    watch(concat(name, "_tool"));
+  }
+
+  void close_bubble() {
+    tap_at_cursor(game.engine().windows().desktop().rect().center() * 0.4);
+    ASSERT_FALSE(game.shown("tool_bubble"));
+  }
+
+  void finish() {
+    player.play_to_row(Row + 1, 40s);
+    EXPECT_TRUE(quests().find(*stage_at(Row).quest_id)->completed);
+    EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
+  }
+};
+
+using harvest_lesson = farming_row<5>;
+using sowing_lesson = farming_row<6>;
+using feeding_lesson = farming_row<8>;
+using speed_up_lesson = farming_row<9>;
+using milking_lesson = farming_row<10>;
+using sour_cream_lesson = farming_row<13>;
+using clover_lesson = farming_row<16>;
+ON_BOTH_DEVICES(harvest_lesson);
+ON_BOTH_DEVICES(sowing_lesson);
+ON_BOTH_DEVICES(feeding_lesson);
+ON_BOTH_DEVICES(speed_up_lesson);
+ON_BOTH_DEVICES(milking_lesson);
+ON_BOTH_DEVICES(sour_cream_lesson);
+ON_BOTH_DEVICES(clover_lesson);
+
+TEST_P(harvest_lesson, the_advice_follows_the_bubble_until_all_corn_is_cut) {
+  open_bubble("harvest");
+  EXPECT_THAT(advice(), HasSubstr("Drag the sickle"));
+  close_bubble();
+  EXPECT_THAT(advice(), HasSubstr("Tap a plot"));
+  finish();
+  EXPECT_EQ(objects_in("farm_plot", plot_state_empty), 6);
+}
+
+TEST_P(harvest_lesson, a_player_who_lets_go_of_the_sickle_is_shown_the_rest) {
+  const screen_point plot = player.watch_until_cursor_touches();
+  tap_at_cursor(plot);
+  const screen_point sickle = game.reach("ui_fan_item_0");
+  game.drag(sickle, sickle + screen_point{0, 20});
+  game.run_for(0.2s);
+  EXPECT_EQ(objects_in("farm_plot", plot_state_ripe), 6);
+  game.drag(sickle, plot);
+  game.settle();
+  EXPECT_THAT(objects_in("farm_plot", plot_state_ripe), ::testing::AllOf(::testing::Gt(0), ::testing::Lt(6)));
+  finish();
+}
+
+TEST_P(sowing_lesson, the_corn_is_sown_and_the_sheriff_tells_of_the_yield) {
+  open_bubble("sow");
+  player.play_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the sheriff's speech");
+  EXPECT_THAT(game.caption("content_area/text"), HasSubstr("two plants"));
+  finish();
+  EXPECT_EQ(objects_in("farm_plot", plot_state_growing), 6);
+}
+
+TEST_P(feeding_lesson, all_cows_are_fed) {
+  open_bubble("feed");
+  finish();
+  EXPECT_EQ(objects_in("cow", animal_state_make_product), 3);
+}
+
+TEST_P(speed_up_lesson, the_cursor_goes_back_and_forth_between_cow_and_button) {
+  const screen_point cow = player.watch_until_cursor_touches();
+  open_bubble("speed_up");
+  close_bubble();
+  EXPECT_EQ(player.watch_until_cursor_touches(), cow);
+  auto& tasks = game.get<standin::thread_scheduler>();
+  EXPECT_EQ(allocations_in([&] { tasks.update(game_driver::frame); }), 0);
+
+  player.play_until([&] { return ctx().get_tutorial_quest_progress() == 1; }, "the first cow");
+  game.run_for(0.2s);
+  EXPECT_THAT(advice(), HasSubstr("the other cows"));
+  finish();
+}
+
+TEST_P(speed_up_lesson, cows_that_finish_by_themselves_end_the_lesson) {
+  tap_at_cursor(player.watch_until_cursor_touches());
+  const int gold = game.count("gold");
+  game.server().advance(120s);
+  game.run_until([&] { return current_row(game) == 10; }, "the next lesson");
+  EXPECT_EQ(game.count("gold"), gold);
+}
+
+TEST_P(milking_lesson, all_cows_are_milked) {
+  open_bubble("milk");
+  finish();
+  EXPECT_EQ(game.count("milk"), 3);
+}
+
+TEST_P(sour_cream_lesson, sour_cream_is_ordered_sped_up_and_collected) {
+  const int gold = game.count("gold");
+  open_bubble("sour_cream");
+  player.play_until([&] { return advice().starts_with("Wait"); }, "the order");
+  watch("sour_cream_speed_up");
+  player.play_until([&] { return advice().starts_with("Finished"); }, "the speed-up");
+  watch("sour_cream_collect");
+  finish();
+  EXPECT_EQ(game.count("sour_cream"), 1);
+  EXPECT_LT(game.count("gold"), gold);
+}
+
+TEST_P(sour_cream_lesson, sour_cream_that_was_left_to_finish_is_only_collected) {
+  player.play_until([&] { return ctx().first_object("milk_factory")->crafting_items_count == 1; },
+                    "the order");
+  game.server().advance(60s);
+  game.restart();
+  set_lesson(14, wait_for_ever);
+  player.watch_until_cursor_touches();
+  EXPECT_THAT(advice(), HasSubstr("collect it"));
+  finish();
+  EXPECT_EQ(game.count("milk"), 2);
+}
+
+TEST_P(sour_cream_lesson, without_a_factory_the_player_gets_the_farm_back) {
+  std::erase_if(game.server().home().objects,
+                [](const auto& object) { return object.type->info.type_name == "milk_factory"; });
+  game.restart();
+  game.run_for(0.1s);
+  EXPECT_TRUE(game.take_error("needs a milk_factory"));
+  EXPECT_FALSE(runner().is_active());
+}
+
+TEST_P(clover_lesson, the_new_plots_are_sown_and_the_country_girl_is_called) {
+  const int clover = game.count("clover");
+  open_bubble("clover");
+  EXPECT_FALSE(ctx().actors.npc_logic.npc_visual("country_girl"));
+  finish();
+  game.settle();
+  EXPECT_EQ(game.count("clover"), clover - 3);
+  EXPECT_TRUE(ctx().actors.npc_logic.npc_visual("country_girl"));
+}
+
+}  // namespace
+}  // namespace brek::test
