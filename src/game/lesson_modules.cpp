@@ -1,5 +1,6 @@
 #include "game/lesson_modules.h"
 
+#include "tutorial/lessons/boatman_lessons.h"
 #include "tutorial/lessons/cow_lessons.h"
 #include "tutorial/lessons/crop_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
@@ -20,6 +21,9 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_10", brek_tutorial_stage_10);
   table.add("brek_tutorial_stage_13", brek_tutorial_stage_13);
   table.add("brek_tutorial_stage_16", brek_tutorial_stage_16);
+  table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
+  table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
+  table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);
   return table;
 }
 

@@ -1,0 +1,70 @@
+#include "support/whole_tutorial.h"
+
+#include "standin/windows/dialog_node.h"
+#include "standin/windows/edit_node.h"
+#include "standin/windows/screen.h"
+#include "tutorial/stages.h"
+
+namespace brek::test {
+namespace {
+
+// Long enough for a lesson to bring up its pointer, if it has one for the window.
+constexpr seconds reading_time = 3s;
+
+class reader {
+ public:
+  explicit reader(game_driver& game) : game_(game), since_(game.server().now()) {}
+
+  bool operator()() {
+    const seconds now = game_.server().now();
+    if (game_.open_dialog_count() == 0 || tutorial_of(game_).ctx.cursor.animating()) since_ = now;
+    if (now - since_ < reading_time) return false;
+    since_ = now;
+    return name_farm() || choose_item() || tap_if_free("box_1/big_btn") || close_window();
+  }
+
+ private:
+  bool name_farm() {
+    if (!game_.shown("ui_name_your_farm/edit_name")) return false;
+    game_.press_backspace(static_cast<int>(game_.caption("edit_name").size()));
+    game_.type_text("Willow Creek");
+    game_.tap("ui_name_your_farm/close_button");
+    return true;
+  }
+
+  bool choose_item() {
+    if (!game_.find("search_btn")) return false;
+    game_.tap("cell_0/item_1");
+    game_.tap("search_btn");
+    return true;
+  }
+
+  bool close_window() { return tap_if_free("close_button"); }
+
+  bool tap_if_free(std::string_view path) {
+    if (!game_.shown(path)) return false;
+    const standin::node& button = standin::node_of(game_.at(path));
+    const standin::node* hit = game_.get<standin::screen>().hit_test(button.screen_rect().center());
+    if (!hit || !hit->is_within(button)) return false;
+    game_.tap(path);
+    return true;
+  }
+
+  game_driver& game_;
+  seconds since_;
+};
+
+}  // namespace
+
+follower reading_follower(game_driver& game) {
+  follower player(game);
+  player.also = reader(game);
+  return player;
+}
+
+void play_whole_tutorial(game_driver& game) {
+  reading_follower(game).play_to_row(stage_count + 1);
+  game.settle();
+}
+
+}  // namespace brek::test

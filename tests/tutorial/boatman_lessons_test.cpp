@@ -1,0 +1,121 @@
+#include "engine/game_state.h"
+#include "field/boatman/npc_fisher.h"
+#include "standin/server/boathouse.h"
+#include "support/new_farm.h"
+#include "support/whole_tutorial.h"
+#include "tutorial/lesson_test.h"
+
+namespace brek::test {
+namespace {
+
+template <class Base>
+class at_the_berth : public with_lessons<Base> {
+ protected:
+  at_the_berth() : with_lessons<Base>(new_farm_at_row(26)) {}
+  using Base::game;
+
+  boatman_actor& fisher() { return this->ctx().actors.npc_fisher; }
+  standin::boathouse& books() { return game.server().template get<standin::boathouse>(); }
+
+  void play_until_shown(std::string_view path) {
+    this->player.play_until([&] { return game.shown(path); }, path);
+  }
+
+  void send_him_searching() {
+    play_until_shown("cell_0/item_1");
+    game.tap("cell_0/item_1");
+    game.tap("search_btn");
+  }
+
+  void visit_friend() {
+    game.engine().native().visit_friend("-42");
+    game.settle();
+    game.run_for(30s);
+  }
+
+  void finish() {
+    play_whole_tutorial(game);
+    EXPECT_TRUE(this->quests().find(10101)->completed);
+    EXPECT_FALSE(this->runner().is_active());
+    EXPECT_FALSE(this->ctx().ui.dont_close_dialog);
+  }
+};
+
+using boatman_lessons = at_the_berth<device_test>;
+ON_BOTH_DEVICES(boatman_lessons);
+
+TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_found) {
+  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting", 8s);
+  EXPECT_TRUE(fisher().is_stay());
+  game.picture("lesson_26_boatman");
+
+  play_until_shown("cell_0/item_1");
+  game.tap("close_button");
+  game.tap("cell_0/item_1");
+  game.picture("lesson_27_search");
+  game.tap("search_btn");
+  game.run_for(10s);
+  EXPECT_FALSE(runner().is_active()) << "paused while the boat is away";
+
+  game.run_until([&] { return runner().is_active(); }, "the boat to come near");
+  EXPECT_TRUE(fisher().is_moving_in());
+  play_until_shown("box_1/big_btn");
+  game.picture("lesson_28_goods");
+  game.tap("box_1/big_btn");
+  game.step();
+  EXPECT_THAT(game.caption("content_area/text"), ::testing::StartsWith("Whatever you order"));
+  finish();
+  EXPECT_TRUE(books().bought);
+}
+
+using boatman_lessons_astray = at_the_berth<game_test>;
+
+TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) {
+  for (const auto* shown : {"ui_tutorial_npc_dialog", "box_1/big_btn"}) {
+    play_until_shown(shown);
+    runner().reset();
+    game.engine().windows().close_all_modals();
+    game.run_until([&] { return game.shown(shown); }, shown, 5s);
+    if (current_row(game) == 26) send_him_searching();
+  }
+  finish();
+}
+
+TEST_F(boatman_lessons_astray, mooring_ends_the_wait_for_an_approach_that_was_seen_late) {
+  send_him_searching();
+  game.run_until([&] { return fisher().is_moving_in(); }, "the boat to turn home");
+  game.run_for(19s);
+  runner().reset();
+  finish();
+}
+
+TEST_F(boatman_lessons_astray, refusing_the_goods_ends_the_lesson_too) {
+  send_him_searching();
+  play_until_shown("box_1/big_btn");
+  game.tap("cancel_btn");
+  finish();
+  EXPECT_FALSE(books().bought);
+}
+
+TEST_F(boatman_lessons_astray, a_search_that_a_restart_has_lost_is_asked_for_again) {
+  send_him_searching();
+  game.settle();
+  books().record = {};
+  game.restart();
+  finish();
+  EXPECT_TRUE(books().bought);
+}
+
+TEST_F(boatman_lessons_astray, a_player_can_visit_a_friend_and_come_home_in_between) {
+  visit_friend();
+  game.tap("button_home");
+  game.settle();
+  send_him_searching();
+  game.run_for(2s);
+  visit_friend();
+  game.tap("button_home");
+  finish();
+}
+
+}  // namespace
+}  // namespace brek::test
