@@ -4,7 +4,9 @@
 #include "tutorial/lessons/cow_lessons.h"
 #include "tutorial/lessons/crop_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
+#include "tutorial/lessons/moving_lesson.h"
 #include "tutorial/lessons/sour_cream_lesson.h"
+#include "tutorial/lessons/town_lessons.h"
 
 namespace brek {
 
@@ -24,6 +26,10 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
   table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
   table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);
+  table.add("brek_tutorial_stage_65", brek_tutorial_stage_65);
+  table.add("brek_tutorial_stage_66", brek_tutorial_stage_66);
+  table.add("brek_tutorial_stage_67", brek_tutorial_stage_67);
+  table.add("brek_tutorial_stage_68", brek_tutorial_stage_68);
   return table;
 }
 

@@ -1,0 +1,113 @@
+#include "engine/game_state.h"
+#include "field/visitors/npc_logic.h"
+#include "standin/server/construction.h"
+#include "support/new_farm.h"
+#include "tutorial/lesson_test.h"
+
+namespace brek::test {
+namespace {
+
+template <int Row>
+class town_lesson : public with_lessons<device_test> {
+ protected:
+  town_lesson() : with_lessons(new_farm_at_row(Row)) {}
+
+  standin::farm_object& on_books(std::string_view type) { return *game.server().home().first_of_type(type); }
+  bool is_done(int quest) { return quests().find(quest)->completed; }
+  bool is_advised(std::string_view text) {
+    return game.shown("ui_tutorial_npc_bubble") && game.caption("description_text_label").starts_with(text);
+  }
+  void play_to_advice(std::string_view text) {
+    player.play_until([&] { return is_advised(text); }, text);
+  }
+  void picture_of_advice(std::string_view text, std::string_view name) {
+    play_to_advice(text);
+    player.watch_until_cursor_touches();
+    game.picture(name);
+  }
+};
+
+using moving_lesson = town_lesson<22>;
+using town_lessons = town_lesson<23>;
+ON_BOTH_DEVICES(moving_lesson);
+ON_BOTH_DEVICES(town_lessons);
+
+TEST_P(moving_lesson, the_factory_is_lifted_dragged_and_fixed_beside_its_old_place) {
+  const auto [x, y] = on_books("milk_factory").position;
+  picture_of_advice("Press and hold", "lesson_22_hold");
+  play_to_advice("Now drag");
+  game.run_for(1s);
+  game.picture("lesson_22_drag");
+  play_to_advice("Touch any place");
+  EXPECT_FALSE(is_done(10065));
+  player.play_to_row(23);
+  game.settle();
+  EXPECT_EQ(on_books("milk_factory").position, (cell_position{x, y - 5}));
+  EXPECT_TRUE(is_done(10065));
+}
+
+TEST_P(moving_lesson, a_drop_in_the_wrong_place_puts_the_factory_back_each_time) {
+  const cell_position start = on_books("milk_factory").position;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    play_to_advice("Now drag");
+    const screen_point factory = screen_center(ctx(), *ctx().first_object("milk_factory"));
+    game.drag(factory, factory + screen_point{0, 70});
+    game.step();
+    EXPECT_TRUE(is_advised("Press and hold"));
+    EXPECT_EQ(ctx().first_object("milk_factory")->position, start);
+    EXPECT_TRUE(runner().get_enabled_cells().empty());
+  }
+  player.play_to_row(23);
+  EXPECT_NE(on_books("milk_factory").position, start);
+}
+
+TEST_P(moving_lesson, a_visiting_sheriff_teaches_all_four_lessons_and_keeps_his_order) {
+  player.play_to_row(22);
+  ctx().actors.npc_logic.create_new_npc("sheriff");
+  game.settle();
+  game.restart();
+  player.play_to_row(22);
+  for (const auto* advice : {"Press and hold", "Your goods", "The newspaper", "And here is"}) {
+    play_to_advice(advice);
+    EXPECT_EQ(game.get<standin::scene_stage>().find_all("sheriff").size(), 1) << advice;
+  }
+  player.play_to_row(26);
+  game.tap("ui_shed_overfill_dlg/close_button");
+  game.run_for(0.5s);
+  tap_actor(game, "sheriff");
+  EXPECT_TRUE(game.shown("ui_person_order"));
+}
+
+TEST_P(town_lessons, the_sheriff_shows_the_market_the_newspaper_and_the_sawmill) {
+  picture_of_advice("Your goods", "lesson_23_market");
+  player.play_until([&] { return ctx().paused; }, "the market");
+  EXPECT_TRUE(game.shown("ui_market"));
+  EXPECT_FALSE(is_done(10066));
+
+  picture_of_advice("The newspaper", "lesson_24_mailbox");
+  player.play_until([&] { return ctx().paused; }, "the newspaper");
+  const seconds opened = game.server().now();
+  player.watch_until_cursor_touches();
+  EXPECT_GE(game.server().now() - opened, 3s);
+  game.picture("lesson_24_newspaper");
+
+  picture_of_advice("And here is", "lesson_25_sawmill");
+  player.play_to_row(26);
+  game.settle();
+  EXPECT_TRUE(game.shown("ui_shed_overfill_dlg"));
+  EXPECT_TRUE(is_done(10068));
+  EXPECT_FALSE(runner().is_active());
+}
+
+TEST_P(town_lessons, a_moved_market_is_found_and_a_repaired_sawmill_is_passed_over) {
+  on_books("market").position = {42, 0};
+  ASSERT_TRUE(game.server().get<standin::construction>().put(on_books("board_sawmill_buildsite").id));
+  game.restart();
+  player.play_to_row(26);
+  game.settle();
+  EXPECT_TRUE(is_done(10068));
+  EXPECT_FALSE(runner().is_active());
+}
+
+}  // namespace
+}  // namespace brek::test
