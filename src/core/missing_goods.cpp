@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/statistics.h"
 #include "engine/strings.h"
+#include "engine/whole_number.h"
 
 namespace brek {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 struct bill {
   int price = 0;
   price_map prices;
-  std::string create_items_list;
   std::vector<std::string> images;
   std::vector<std::string> counts;
 };
@@ -29,14 +29,23 @@ bill make_bill(const object_catalogue& types, const missing_goods_offer& offer) 
       result.prices.emplace("", 0);
       continue;
     }
-    const int price = count * (offer.unit_price ? offer.unit_price(*item) : item->price_in_gold);
-    result.price += price;
-    result.prices[item->type_name] += price;
-    for (int unit = 0; unit < count; ++unit) {
-      result.create_items_list += concat(result.create_items_list.empty() ? "" : ",", type_id);
-    }
+    const double price =
+        static_cast<double>(count) * (offer.unit_price ? offer.unit_price(*item) : item->price_in_gold);
+    result.price = to_int(result.price + price);
+    int& item_price = result.prices[item->type_name];
+    item_price = to_int(item_price + price);
   }
   return result;
+}
+
+// An entry for each unit, so it is only written out for a bill that the player can pay.
+std::string create_items_list(const object_catalogue& types, const std::vector<goods_count>& missing) {
+  std::string list;
+  for (const auto [type_id, count] : missing) {
+    if (!types.get_object_info_by_type_id(type_id)) continue;
+    for (int unit = 0; unit < count; ++unit) list += concat(list.empty() ? "" : ",", type_id);
+  }
+  return list;
 }
 
 callback show_again(dialog_window& opener) {
@@ -60,8 +69,9 @@ callback buy_not_enough_resources(services& services, dialog_window& opener, mis
     restore();
     go_on();
   };
-  return [&services, offer = std::move(offer), list = due.create_items_list, bought, restore] {
+  return [&services, offer = std::move(offer), bought, restore] {
     if (offer.still_wanted && !offer.still_wanted()) return restore();
+    const auto list = create_items_list(services.object_factory(), offer.missing);
     run_server_command(services, brek_create_items_command{list, services.native().room_id(), offer.user_id},
                        {.success = bought, .error = restore});
   };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/whole_number.h"
+
 namespace brek {
 
 struct advertised_product {
@@ -56,7 +58,7 @@ struct brek_promo_materials_buy {
 
 // The order of the operations is part of the price: 29 at 50 percent is 14, not 15.
 inline int deal_price(int old_price, int sale_percent) {
-  return static_cast<int>(std::floor(old_price / 100.0 * (100 - sale_percent) + 0.5));
+  return to_int(std::floor(old_price / 100.0 * (100.0 - sale_percent) + 0.5));
 }
 
 }  // namespace brek

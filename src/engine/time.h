@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace brek {
 
@@ -10,7 +12,12 @@ using seconds = std::chrono::duration<double>;
 using whole_seconds = std::chrono::seconds;
 using milliseconds = std::chrono::milliseconds;
 
-inline whole_seconds rounded_up(seconds time) { return std::chrono::ceil<whole_seconds>(time); }
+// The server's times may be anything, so the result is kept small enough to reckon with in milliseconds.
+inline whole_seconds rounded_up(seconds time) {
+  constexpr double longest = 1e12;
+  if (std::isnan(time.count())) return 0s;
+  return std::chrono::ceil<whole_seconds>(seconds(std::clamp(time.count(), -longest, longest)));
+}
 
 class game_clock {
  public:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/time.h"
+#include "engine/whole_number.h"
 
 namespace brek {
 
@@ -45,7 +46,7 @@ struct hire_offer {
 
   std::optional<int> discount_percent() const {
     if (price <= 0 || promo <= 0 || promo == price) return {};
-    return static_cast<int>(std::ceil(100.0 * (price - promo) / price));
+    return to_int(std::ceil(100.0 * (price - promo) / price));
   }
 
   std::string_view days_key() const { return days % 10 == 1 ? "*BrekHunterDays1" : "*BrekHunterDays"; }

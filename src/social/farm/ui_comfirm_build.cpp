@@ -48,7 +48,7 @@ void ui_comfirm_build::propose_process_by_gold(int price) {
 
 void ui_comfirm_build::process_confirm_action(const field_object& site) {
   // The rewards drop at the press, without waiting for the server.
-  if (const auto button = dialog_.find_child("upgrade_button")) {
+  if (const auto button = dialog_.find_child("upgrade_button"); button && site.info) {
     services_.country_view().show_artifacts_drop_on_screen(site.info->put_rewards,
                                                            button->screen_rect().center());
     button->touch().action = {};

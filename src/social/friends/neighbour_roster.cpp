@@ -1,12 +1,14 @@
 #include "social/friends/neighbour_roster.h"
 
+#include <algorithm>
+
 #include "engine/neighbours.h"
 
 namespace brek {
 
 slot_count neighbour_roster::get_slot_count() {
   update_buddies();
-  const int free = engine_.friends_manager().max_neighbors();
+  const int free = std::max(engine_.friends_manager().max_neighbors(), 0);
   return {free, free + static_cast<int>(buddies_.size())};
 }
 

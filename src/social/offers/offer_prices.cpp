@@ -6,6 +6,8 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/whole_number.h"
+
 namespace brek {
 namespace {
 
@@ -19,9 +21,7 @@ constexpr std::array<coin_rate, 6> coin_rates{
 
 }  // namespace
 
-int percent_of(double amount, int percent) {
-  return static_cast<int>(std::floor(amount * percent / 100 + 0.5));
-}
+int percent_of(double amount, double percent) { return to_int(std::floor(amount * percent / 100 + 0.5)); }
 
 std::string with_two_decimals(double price) {
   std::ostringstream text;

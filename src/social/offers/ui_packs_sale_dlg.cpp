@@ -10,6 +10,7 @@
 #include "engine/country_view.h"
 #include "engine/dialogs.h"
 #include "engine/strings.h"
+#include "engine/whole_number.h"
 #include "social/offers/offer_prices.h"
 
 namespace brek {
@@ -58,7 +59,7 @@ void ui_packs_sale_dlg::on_init_dialog() {
   const auto sale = services_.promotions().get_promotions().packs_sale;
   if (!sale || sale->offers.empty()) return end_without_offer("packs_sale");
 
-  const int pay_group = static_cast<int>(std::ceil(sale->pay_group));
+  const int pay_group = to_int(std::ceil(sale->pay_group));
   const auto bonus_percent =
       pay_group == 0 ? std::nullopt : services_.promotions().get_group_bonus_by_pay_group(pay_group);
   for (std::size_t index = 0; index < std::min(sale->offers.size(), SALE_ITEMS_COUNT); ++index) {
@@ -83,7 +84,7 @@ void ui_packs_sale_dlg::build_cell(widget& cell, std::string_view offer_key,
 
   if (const object_info* item = item_of(services_, *pack)) show_item(cell, *item);
   const double amount = pack->amount.value_or(0);
-  ui_.set_caption("offer_price", static_cast<int>(amount), cell);
+  ui_.set_caption("offer_price", to_int(amount), cell);
   if (bonus_percent) ui_.set_caption("offer_bonus_count", percent_of(amount, *bonus_percent), cell);
   ui_.set_caption("btn1_text",
                   text("*BuyForButton", "Buy for ") + price_text(product_id, pack->currency.value_or(0)),

@@ -10,6 +10,7 @@
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
 #include "engine/strings.h"
+#include "engine/whole_number.h"
 #include "engine/windows.h"
 #include "social/numeric_text.h"
 #include "social/offers/offer_prices.h"
@@ -54,7 +55,7 @@ void ui_special_offer_dlg::show_offer() {
   pack_ = *pack;
 
   const int amount = amount_before_sale();
-  const int shown_amount = pack_.amount ? percent_of(amount, 100 + offer_.sale) : amount;
+  const int shown_amount = pack_.amount ? percent_of(amount, 100.0 + offer_.sale) : amount;
   show_price();
   show_old_price(amount);
   show_sale_badge();
@@ -63,7 +64,7 @@ void ui_special_offer_dlg::show_offer() {
 }
 
 int ui_special_offer_dlg::amount_before_sale() const {
-  if (sells_gold()) return static_cast<int>(std::floor(pack_.amount.value_or(0)));
+  if (sells_gold()) return to_int(std::floor(pack_.amount.value_or(0)));
   return services_.promotions().get_coins_for_current_level(get_start_coins(pack_.currency.value_or(0)));
 }
 
@@ -87,7 +88,8 @@ void ui_special_offer_dlg::show_old_price(int amount) {
     if (twin->currency) ui_.set_caption("price_middle_lbl", price_text(twin_id, *twin->currency), dialog_);
     return;
   }
-  ui_.set_caption("price_middle_lbl", sells_gold() ? percent_of(amount, 100 - offer_.sale) : amount, dialog_);
+  ui_.set_caption("price_middle_lbl", sells_gold() ? percent_of(amount, 100.0 - offer_.sale) : amount,
+                  dialog_);
   ui_.setup_properties(dialog_, {{.tag = "black_rub_icon",
                                   .texture_name = sells_gold() ? "ui_icon_bucks_big" : "ui_icon_coins_big",
                                   .visible = true}});
@@ -110,7 +112,7 @@ void ui_special_offer_dlg::buy_offer(int shown_amount) {
   }
   const auto price = price_in_gold();
   if (!price) return services_.devlog().print(concat("the price of ", product_id_, " is no number"));
-  if (!ui_.check_enough_money(static_cast<int>(std::ceil(*price)), currency::gold)) return;
+  if (!ui_.check_enough_money(to_int(std::ceil(*price)), currency::gold)) return;
   run_server_command(services_, brek_buy_coins_command{*price, product_id_, services_.native().room_id()},
                      purchase_steps(shown_amount));
 }

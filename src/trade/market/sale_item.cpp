@@ -1,6 +1,9 @@
 #include "trade/market/sale_item.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/whole_number.h"
 
 namespace brek {
 namespace {
@@ -8,6 +11,7 @@ namespace {
 constexpr int upper_limit = 10;
 constexpr int init_over_limit_quantity = 8;
 constexpr double price_mult = 3.6;
+constexpr int highest_unit_price = std::numeric_limits<int>::max() / upper_limit;
 
 int start_quantity(int stock) {
   const int half = stock / 2;
@@ -19,7 +23,7 @@ int start_quantity(int stock) {
 // Goods that are worth next to nothing go for one coin a unit.
 sale_item::sale_item(int stock, double unit_price)
     : max_quantity_(std::min(stock, upper_limit)),
-      one_element_max_price_(std::max(static_cast<int>(price_mult * unit_price), 1)),
+      one_element_max_price_(std::clamp(to_int(price_mult * unit_price), 1, highest_unit_price)),
       one_element_price_(unit_price) {
   set_quantity(start_quantity(stock));
 }
@@ -36,7 +40,7 @@ void sale_item::set_price_by_hand(int total) {
 }
 
 void sale_item::set_price(double total) {
-  const int wanted = static_cast<int>(total);
+  const int wanted = to_int(total);
   const whole_range bounds = price_bounds();
   price_ = std::clamp(wanted, bounds.min, bounds.max);
   if (price_ != wanted) is_price_changed_manually_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/promotions.h"
+#include "engine/whole_number.h"
 
 namespace brek {
 namespace {
@@ -19,7 +20,8 @@ std::optional<deal_offer> current_deal(services& services) {
   const object_info* item = services.object_factory().get_object_info_by_type_id(offer.item_id);
   if (!item) return {};
 
-  const int old_price = offer.count * services.dialogs().get_price_in_gold(*item);
+  const int old_price =
+      to_int(static_cast<double>(offer.count) * services.dialogs().get_price_in_gold(*item));
   return deal_offer{item, offer.count, offer.sale_percent, old_price,
                     deal_price(old_price, offer.sale_percent)};
 }

@@ -1,5 +1,6 @@
 #include "trade/orders/orders_in_process_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/controls.h"
@@ -30,7 +31,7 @@ void orders_in_process_dialog::on_init_dialog() {
 
 void orders_in_process_dialog::draw_board() {
   show_base_view();
-  const int count = board_.get_orders_count();
+  const int count = std::min(board_.get_orders_count(), board_slot_count);
   if (count == 0) return ui_.set_caption("recommend", "На данный момент заказов нет.", dialog_);
 
   for (int slot = 0; slot < count; ++slot) create_order_cell(slot);
