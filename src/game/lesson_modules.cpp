@@ -4,6 +4,7 @@
 #include "tutorial/lessons/cow_lessons.h"
 #include "tutorial/lessons/crop_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
+#include "tutorial/lessons/friend_lessons.h"
 #include "tutorial/lessons/moving_lesson.h"
 #include "tutorial/lessons/sour_cream_lesson.h"
 #include "tutorial/lessons/town_lessons.h"
@@ -26,6 +27,8 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
   table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
   table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);
+  table.add("brek_tutorial_stage_53", brek_tutorial_stage_53);
+  table.add("brek_tutorial_stage_56", brek_tutorial_stage_56);
   table.add("brek_tutorial_stage_65", brek_tutorial_stage_65);
   table.add("brek_tutorial_stage_66", brek_tutorial_stage_66);
   table.add("brek_tutorial_stage_67", brek_tutorial_stage_67);

@@ -1,0 +1,93 @@
+#include "engine/game_state.h"
+#include "engine/windows.h"
+#include "field/visitors/npc_logic.h"
+#include "support/new_farm.h"
+#include "tutorial/lesson_test.h"
+
+namespace brek::test {
+namespace {
+
+template <class Base>
+class with_mery : public with_lessons<Base> {
+ protected:
+  with_mery() : with_lessons<Base>(new_farm_at_row(20)) {}
+  using Base::game;
+
+  void play_until_shown(std::string_view path) {
+    this->player.play_until([&] { return game.shown(path); }, path);
+  }
+
+  void picture_pointer(std::string_view name) {
+    this->player.watch_until_cursor_touches();
+    game.picture(name);
+  }
+};
+
+using friend_lessons = with_mery<device_test>;
+using friend_lesson_strays = with_mery<game_test>;
+
+TEST_P(friend_lessons, lead_to_merys_market_and_home_again) {
+  picture_pointer("lesson_20_jill");
+  play_until_shown("ui_friends_panel");
+  game.run_for(0.2s);
+  picture_pointer("lesson_20_friends_panel");
+  player.play_until([&] { return ctx().gating.allowed_tags.contains("market"); }, "the market");
+  EXPECT_EQ(game.engine().native().owner_id(), "-42");
+  picture_pointer("lesson_21_market");
+
+  play_until_shown("button_home_copy");
+  picture_pointer("lesson_21_way_home");
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  game.step();
+  EXPECT_TRUE(game.shown("ui_tutorial_npc_dialog"));
+
+  player.play_to_row(22);
+  game.settle();
+  EXPECT_TRUE(game.engine().native().is_user_xml());
+  EXPECT_TRUE(quests().find(10054)->completed);
+  EXPECT_FALSE(game.find("button_home_copy"));
+  EXPECT_TRUE(game.at("button_friends").visible());
+}
+ON_BOTH_DEVICES(friend_lessons);
+
+TEST_F(friend_lesson_strays, closing_the_panel_still_leads_to_mery) {
+  play_until_shown("ui_friends_panel");
+  game.run_for(0.2s);
+  game.tap("friends_panel_close");
+  play_until_shown("ui_market");
+  EXPECT_EQ(game.engine().native().owner_id(), "-42");
+  player.play_to_row(22);
+}
+
+class jill_among_visitors : public with_lessons<game_test> {};
+
+TEST_F(jill_among_visitors, they_are_hidden_and_get_their_taps_back) {
+  visitor_manager& npc_logic = ctx().actors.npc_logic;
+  const auto kinds = {"sheriff", "country_girl"};
+  for (const auto* kind : kinds) {
+    npc_logic.create_new_npc(kind);
+    game.run_until([&] { return npc_logic.npc_visual(kind) && npc_logic.npc_visual(kind)->is_active(); },
+                   kind);
+  }
+  const auto object = [&](const char* kind) { return npc_logic.npc_visual(kind)->object; };
+  quests().activate(10053);
+  runner().reset();
+
+  player.play_until([&] { return game.shown("ui_friends_panel"); }, "the panel");
+  EXPECT_TRUE(object("sheriff")->is_model_visible("main"));
+  EXPECT_FALSE(object("country_girl")->is_model_visible("main"));
+  game.run_for(0.2s);
+  game.tap("friends_panel_close");
+  game.run_for(1s);
+
+  for (const auto* kind : kinds) {
+    EXPECT_TRUE(object(kind)->is_model_visible("main"));
+    dispatch(object(kind)->get_click_callback());
+    EXPECT_EQ(game.open_dialog_count(), 1) << kind;
+    game.engine().windows().close_all_modals();
+    game.step();
+  }
+}
+
+}  // namespace
+}  // namespace brek::test
