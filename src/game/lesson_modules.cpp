@@ -3,9 +3,11 @@
 #include "tutorial/lessons/boatman_lessons.h"
 #include "tutorial/lessons/cow_lessons.h"
 #include "tutorial/lessons/crop_lessons.h"
+#include "tutorial/lessons/factory_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
 #include "tutorial/lessons/friend_lessons.h"
 #include "tutorial/lessons/moving_lesson.h"
+#include "tutorial/lessons/shopping_lessons.h"
 #include "tutorial/lessons/sour_cream_lesson.h"
 #include "tutorial/lessons/town_lessons.h"
 
@@ -19,10 +21,14 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_restore_silo", brek_tutorial_stage_restore_silo);
   table.add("brek_tutorial_stage_2", brek_tutorial_stage_2);
   table.add("brek_tutorial_stage_3", brek_tutorial_stage_3);
+  table.add("brek_tutorial_stage_7", brek_tutorial_stage_7);
   table.add("brek_tutorial_stage_8", brek_tutorial_stage_8);
   table.add("brek_tutorial_stage_9", brek_tutorial_stage_9);
   table.add("brek_tutorial_stage_10", brek_tutorial_stage_10);
+  table.add("brek_tutorial_stage_12", brek_tutorial_stage_12);
   table.add("brek_tutorial_stage_13", brek_tutorial_stage_13);
+  table.add("brek_tutorial_stage_14", brek_tutorial_stage_14);
+  table.add("brek_tutorial_stage_15", brek_tutorial_stage_15);
   table.add("brek_tutorial_stage_16", brek_tutorial_stage_16);
   table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
   table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);

@@ -170,6 +170,11 @@ class purchase : public tracked {
 
 }  // namespace
 
+cell_rect cells_taken_by(tutorial& ctx, std::string_view type_name, cell_position corner) {
+  const object_info* info = ctx.engine.object_factory().get_object_info_by_type_name(type_name);
+  return {corner.x, corner.y, info ? info->width : 0, info ? info->height : 0};
+}
+
 task<> do_buy_objects(tutorial& ctx, buy_objects_config config) {
   if (!config.is_not_complete_func) {
     co_return ctx.engine.devlog().error("tutorial [utils.do_buy_objects] no is_not_complete_func ");

@@ -29,6 +29,9 @@ struct buy_objects_config {
   seconds move_to_field_delay = 0.7s;
 };
 
+// The cells that an object of the type takes at `corner`; none for an unknown type.
+cell_rect cells_taken_by(tutorial& ctx, std::string_view type_name, cell_position corner);
+
 // Leads the player through the shop until enough has been bought. No function of `config` runs after that.
 task<> do_buy_objects(tutorial& ctx, buy_objects_config config);
 
