@@ -15,7 +15,10 @@ void server_link::schedule(std::unique_ptr<server_command> command, command_call
 
 void server_link::send(std::string_view name, std::function<bool()> book, command_callbacks callbacks) {
   sent.add(name);
-  pending_.push_back({std::string(name), std::move(book), std::move(callbacks), server_.now() + latency});
+  const auto [delay, refused] = trouble ? trouble() : link_trouble{};
+  if (refused) book = [] { return false; };
+  pending_.push_back(
+      {std::string(name), std::move(book), std::move(callbacks), server_.now() + latency + delay});
 }
 
 void server_link::update(milliseconds) {

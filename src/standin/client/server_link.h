@@ -11,6 +11,11 @@
 
 namespace brek::standin {
 
+struct link_trouble {
+  milliseconds delay{};
+  bool refused = false;
+};
+
 // The line to the server. A request is booked and answered a little later, in the order of sending, unless it
 // is held back or refused on the way. Requests are told apart by name; a command's name is its class name.
 class server_link : public part, public command_processor {
@@ -35,6 +40,8 @@ class server_link : public part, public command_processor {
   bool is_idle() const { return pending_.empty(); }
 
   recent_lines sent;
+  // When it is set, it decides how each request fares on the way.
+  std::function<link_trouble()> trouble;
   // Runs between the booking of a request and its callback.
   callback on_booked;
 

@@ -30,9 +30,11 @@ screen_path guide::generate_arc_path(screen_point from, screen_point to) const {
   return path;
 }
 
-void guide::play_camera_animation(std::string_view file_name) {
+void guide::play_camera_animation(std::string_view file_name) { fly(bundle_.read_json(file_name)); }
+
+void guide::fly(const data_node& flight) {
   std::deque<leg> legs;
-  for (const auto& source : bundle_.read_json(file_name).items()) {
+  for (const auto& source : flight.items()) {
     const double zoom = std::clamp(source["zoom"].number(), camera_.min_zoom(), camera_.max_zoom());
     legs.push_back({{source["at"].position(), zoom}, source["seconds"].duration()});
   }

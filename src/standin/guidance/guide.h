@@ -19,6 +19,7 @@ class guide : public part, public guidance_factory {
 
   void play_camera_animation(std::string_view file_name) override;
   bool is_camera_animation_finished() const override { return legs_.empty(); }
+  void fly(const data_node& flight);
   void end_flight() { legs_.clear(); }
 
   void update(milliseconds elapsed) override;

@@ -46,6 +46,15 @@ data_node bundle_reader::read_json(std::string_view file_name) const {
   return data_node::parse(std::string(file_name), *text);
 }
 
+data_node bundle_reader::read_json_named_by(const data_node& name) const {
+  const std::string& file_name = name.text();
+  try {
+    return read_json(file_name);
+  } catch (const data_error& error) {
+    name.fail(error.what());
+  }
+}
+
 std::vector<std::string> bundle_reader::files_in(std::string_view folder) const {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(folder_) / folder)) {

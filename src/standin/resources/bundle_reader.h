@@ -18,6 +18,8 @@ class bundle_reader : public app_bundle {
   std::optional<std::string> open_file_from_bundle(std::string_view file_name) const override;
 
   data_node read_json(std::string_view file_name) const;
+  // The file that another one names; an error names both.
+  data_node read_json_named_by(const data_node& name) const;
   // The names of the files in one of the bundle's folders, with that folder in front, sorted.
   std::vector<std::string> files_in(std::string_view folder) const;
 

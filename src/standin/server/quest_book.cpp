@@ -7,7 +7,7 @@ namespace brek::standin {
 quest_book::quest_book(server& host) : server_(host) {
   const auto file = host.home().file.find("quests");
   if (!file) return;
-  for (const auto& source : host.data().bundle().read_json(file->text()).items()) {
+  for (const auto& source : host.data().bundle().read_json_named_by(*file).items()) {
     const quest& added = chain_.emplace_back(read_quest(source));
     if (!records_.try_emplace(added.id).second) source.fail("the quest is defined twice");
   }

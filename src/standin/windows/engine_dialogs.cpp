@@ -108,12 +108,13 @@ void engine_dialogs::show_tooltip(std::string_view text, screen_point at) {
 ref<widget> engine_dialogs::show_note(std::string_view tag, std::string_view text, screen_point above) {
   auto note = layouts_.create_from_resource("ui_note", screen_.top_desktop());
   const screen_size room = screen_.device().screen;
-  const double width = std::min(calc_text_size(text, *note).w + 16 * screen_.unit(), room.w);
-  const double height = note->rect().h;
+  const screen_size size = calc_text_size(text, *note);
+  const double width = size.w + 16 * screen_.unit();
+  const double height = size.h + 10 * screen_.unit();
   note->set_tag(tag);
   note->set_caption(text);
-  note->set_rect({std::clamp(above.x - width / 2, 0.0, room.w - width),
-                  std::clamp(above.y, 0.0, room.h - height), width, height});
+  note->set_rect({std::max(std::min(above.x - width / 2, room.w - width), 0.0),
+                  std::max(std::min(above.y, room.h - height), 0.0), width, height});
   return note;
 }
 
