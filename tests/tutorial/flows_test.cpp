@@ -104,6 +104,7 @@ TEST_P(factory_flow, a_reset_in_the_shop_frees_it_and_a_standing_building_ends_t
   EXPECT_EQ(current_row(game), 13);
 }
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): the lesson and the wait keep their closures while they run.
 TEST_P(factory_flow, a_pass_with_nothing_to_wait_for_still_yields) {
   int passes = 0;
   teach([&](tutorial& ctx) -> task<> {
@@ -152,6 +153,7 @@ TEST_P(tool_wait, the_demonstrations_follow_the_bubble_until_the_quest_is_done) 
   EXPECT_EQ(shown, "tap sweep sweep ");
   player.play_to_row(6, 20s);
 }
+// NOLINTEND(*-capturing-lambda-coroutines)
 
 TEST(tutorial_quests, a_new_farm_can_start_at_every_row_and_reaches_level_3_by_the_newspaper) {
   for (int row = 1; row <= stage_count; ++row) {

@@ -44,6 +44,7 @@ task<> order_sour_cream(tutorial& ctx, const lesson_texts& texts, const npc_hand
   auto bubble = ctx.show_npc_bubble(sheriff, {texts["*begin"]});
   if (factory.now().crafted_items_count > 0) co_return;
 
+  // NOLINTNEXTLINE(*-capturing-lambda-coroutines): the wait keeps the closure while it runs.
   const auto show_drag = [&]() -> task<> {
     bubble.set_text(texts["*do"]);
     ctx.cursor.stop_and_hide_cursor();
@@ -65,6 +66,7 @@ task<> hurry_sour_cream(tutorial& ctx, const lesson_texts& texts, const npc_hand
   const auto bubble = ctx.show_npc_bubble(sheriff, {texts["*bubble"]});
   if (factory.now().crafted_items_visible_count > 0) co_return;
 
+  // NOLINTNEXTLINE(*-capturing-lambda-coroutines): the wait keeps the closure while it runs.
   const auto show_button = [&]() -> task<> {
     ctx.cursor.stop_and_hide_cursor();
     co_await ctx.camera.wait_camera_animation();
