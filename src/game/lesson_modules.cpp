@@ -6,8 +6,10 @@
 #include "tutorial/lessons/factory_lessons.h"
 #include "tutorial/lessons/first_lessons.h"
 #include "tutorial/lessons/friend_lessons.h"
+#include "tutorial/lessons/guest_lessons.h"
 #include "tutorial/lessons/moving_lesson.h"
 #include "tutorial/lessons/shopping_lessons.h"
+#include "tutorial/lessons/order_lessons.h"
 #include "tutorial/lessons/sour_cream_lesson.h"
 #include "tutorial/lessons/town_lessons.h"
 
@@ -26,10 +28,14 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_9", brek_tutorial_stage_9);
   table.add("brek_tutorial_stage_10", brek_tutorial_stage_10);
   table.add("brek_tutorial_stage_12", brek_tutorial_stage_12);
+  table.add("brek_tutorial_stage_11", brek_tutorial_stage_11);
   table.add("brek_tutorial_stage_13", brek_tutorial_stage_13);
   table.add("brek_tutorial_stage_14", brek_tutorial_stage_14);
   table.add("brek_tutorial_stage_15", brek_tutorial_stage_15);
   table.add("brek_tutorial_stage_16", brek_tutorial_stage_16);
+  table.add("brek_tutorial_stage_17", brek_tutorial_stage_17);
+  table.add("brek_tutorial_stage_46", brek_tutorial_stage_46);
+  table.add("brek_tutorial_stage_47", brek_tutorial_stage_47);
   table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
   table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
   table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);

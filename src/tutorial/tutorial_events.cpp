@@ -11,9 +11,9 @@ void tutorial_events::set_event_callback(std::string_view name, callback functio
   store(name, {.destroy_on_fire = true, .callback = std::move(function)});
 }
 
-task<> tutorial_events::wait_single_event(std::string name) {
+task<> tutorial_events::wait_single_event(std::string name, std::function<bool()> give_up) {
   const auto registration = store(name, {});
-  while (registration->counter < 1) co_await next_frame(name);
+  while (registration->counter < 1 && !(give_up && give_up())) co_await next_frame(name);
   registrations_.erase(name);
 }
 

@@ -47,9 +47,12 @@ void visitor_manager::process() {
   control_crossing();
 
   if (processing_locked_ || !has_room() || restore_npc()) return;
-  if (processing_locked_by_time_ && *processing_locked_by_time_ >= services_.clock().tick_count_msec_frame())
-    return;
-  if (services_.visitors().allow_start_new_npc()) create_new_npc(select_new_npc_type());
+  if (may_request() && services_.visitors().allow_start_new_npc()) create_new_npc(select_new_npc_type());
+}
+
+bool visitor_manager::may_request() const {
+  if (processing_locked_) return false;
+  return !processing_locked_by_time_ || *processing_locked_by_time_ < services_.clock().tick_count_msec_frame();
 }
 
 void visitor_manager::reset() {

@@ -27,6 +27,8 @@ class visitor_manager : public tick_actor {
   ref<visitor_visual> npc_visual(std::string_view kind) const { return find(present_, kind); }
   ref<visitor_visual> move_out_visual(std::string_view kind) const { return find(leaving_, kind); }
 
+  // False while a request for a visitor is under way, and for a while after one has failed.
+  bool may_request() const;
   // Asks the server for a visitor of this kind, unless it is there or has an order already.
   void create_new_npc(std::string_view kind);
   // The visitor and its order must exist.
