@@ -8,8 +8,8 @@
 #include "tutorial/lessons/friend_lessons.h"
 #include "tutorial/lessons/guest_lessons.h"
 #include "tutorial/lessons/moving_lesson.h"
-#include "tutorial/lessons/shopping_lessons.h"
 #include "tutorial/lessons/order_lessons.h"
+#include "tutorial/lessons/shopping_lessons.h"
 #include "tutorial/lessons/sour_cream_lesson.h"
 #include "tutorial/lessons/town_lessons.h"
 

@@ -24,7 +24,8 @@ class tutorial_events {
   }
   // Runs at most once, and possibly after the step that set it has ended.
   void set_event_callback(std::string_view name, callback function);
-  // Only an event that comes after the call counts. `give_up` ends the wait when the event can no longer come.
+  // Only an event that comes after the call counts. `give_up` ends the wait when the event can no longer
+  // come.
   task<> wait_single_event(std::string name, std::function<bool()> give_up = {});
   void clear() { registrations_.clear(); }
 

@@ -52,7 +52,8 @@ void visitor_manager::process() {
 
 bool visitor_manager::may_request() const {
   if (processing_locked_) return false;
-  return !processing_locked_by_time_ || *processing_locked_by_time_ < services_.clock().tick_count_msec_frame();
+  return !processing_locked_by_time_ ||
+         *processing_locked_by_time_ < services_.clock().tick_count_msec_frame();
 }
 
 void visitor_manager::reset() {
