@@ -27,8 +27,8 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_8", brek_tutorial_stage_8);
   table.add("brek_tutorial_stage_9", brek_tutorial_stage_9);
   table.add("brek_tutorial_stage_10", brek_tutorial_stage_10);
-  table.add("brek_tutorial_stage_12", brek_tutorial_stage_12);
   table.add("brek_tutorial_stage_11", brek_tutorial_stage_11);
+  table.add("brek_tutorial_stage_12", brek_tutorial_stage_12);
   table.add("brek_tutorial_stage_13", brek_tutorial_stage_13);
   table.add("brek_tutorial_stage_14", brek_tutorial_stage_14);
   table.add("brek_tutorial_stage_15", brek_tutorial_stage_15);
@@ -36,15 +36,15 @@ lesson_table make_lesson_table() {
   table.add("brek_tutorial_stage_17", brek_tutorial_stage_17);
   table.add("brek_tutorial_stage_46", brek_tutorial_stage_46);
   table.add("brek_tutorial_stage_47", brek_tutorial_stage_47);
-  table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
-  table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
-  table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);
   table.add("brek_tutorial_stage_53", brek_tutorial_stage_53);
   table.add("brek_tutorial_stage_56", brek_tutorial_stage_56);
   table.add("brek_tutorial_stage_65", brek_tutorial_stage_65);
   table.add("brek_tutorial_stage_66", brek_tutorial_stage_66);
   table.add("brek_tutorial_stage_67", brek_tutorial_stage_67);
   table.add("brek_tutorial_stage_68", brek_tutorial_stage_68);
+  table.add("brek_tutorial_stage_100", brek_tutorial_stage_100);
+  table.add("brek_tutorial_stage_101", brek_tutorial_stage_101);
+  table.add("brek_tutorial_stage_102", brek_tutorial_stage_102);
   return table;
 }
 

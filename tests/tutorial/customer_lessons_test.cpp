@@ -14,7 +14,7 @@ class customer_lesson : public with_lessons<device_test> {
   customer_lesson() : with_lessons(new_farm_at_row(Row)) {}
 
   standin::server_link& link() { return game.get<standin::server_link>(); }
-  auto& visitor_orders() { return game.server().get<standin::visitor_desk>().orders; }
+  auto& visitor_orders() { return game.server().template get<standin::visitor_desk>().orders; }
   bool is_done(int quest) { return quests().find(quest)->completed; }
   void play_to_window(std::string_view tag) {
     player.play_until([&] { return game.shown(tag); }, tag);
