@@ -39,7 +39,7 @@ class reader {
     return true;
   }
 
-  bool close_window() { return tap_if_free("close_button"); }
+  bool close_window() { return tap_if_free("close_button") || tap_if_free("ui_message_box/btn1"); }
 
   bool tap_if_free(std::string_view path) {
     if (!game_.shown(path)) return false;

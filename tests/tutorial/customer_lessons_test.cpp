@@ -66,10 +66,19 @@ TEST_P(visitor_lesson, the_girl_is_served_and_thanks_the_player) {
 
 TEST_P(visitor_lesson, a_refused_girl_is_asked_for_again_after_the_back_off) {
   link().refuse_next("brek_create_npc_with_order_command");
-  game.restart();
   game.run_for(50s);
   EXPECT_FALSE(find_actor(game, "country_girl"));
   player.play_to_row(18);
+  game.settle();
+}
+
+TEST_P(visitor_lesson, a_friends_panel_opened_while_she_is_awaited_does_not_block_the_lesson) {
+  link().hold("brek_create_npc_with_order_command");
+  game.run_for(1s);
+  game.tap("button_friends");
+  link().release("brek_create_npc_with_order_command");
+  player.play_to_row(18);
+  game.settle();
 }
 
 TEST_P(visitor_lesson, a_girl_whose_goods_are_short_stays_as_an_ordinary_visitor) {
@@ -96,15 +105,16 @@ TEST_P(board_lessons, the_first_order_is_sent_and_its_reward_collected) {
   EXPECT_GT(game.count("coins"), coins);
 }
 
-TEST_P(board_lessons, a_closed_board_a_skipped_sheet_and_a_restart_do_not_strand_the_player) {
+TEST_P(board_lessons, a_closed_board_a_refused_order_and_a_restart_do_not_strand_the_player) {
   play_to_window("ui_orders");
   game.run_for(0.5s);
   game.engine().windows().close_all_modals();
   game.step();
   play_to_window("ui_orders");
-  game.run_for(0.5s);
-  game.tap("ui_orders/send_btn");
-  game.run_until([&] { return current_row(game) == 19; }, "the wagon's lesson");
+  link().trouble = [] { return standin::link_trouble{.refused = true}; };
+  player.play_until([&] { return !game.shown("ui_orders"); }, "the order to be sent");
+  link().trouble = {};
+  player.play_to_row(19);
   game.restart();
   player.play_to_row(20);
 }

@@ -26,12 +26,13 @@ void fill_portrait(widget& portrait, const person& someone) {
 
 friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_state& state,
                              network_service& networks, quest_service& quests, const people& known,
-                             callback open_hub)
+                             const tutorial_gate& gate, callback open_hub)
     : desktop_(windows.desktop()),
       layouts_(layouts),
       state_(state),
       networks_(networks),
       people_(known),
+      gate_(gate),
       open_hub_(std::move(open_hub)),
       corner_(*desktop_.find_child("friends_corner")) {
   corner_.find_child("button_friends")->touch().action = [this, &quests] {
@@ -42,7 +43,9 @@ friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_stat
 
 void friends_panel::update(milliseconds) {
   corner_.set_visible(state_.is_user_xml());
-  if (panel_ && state_.loader_active()) close();
+  // It goes with the dialogs when a lesson takes the screen, whose fader would leave no way to close it.
+  const bool lesson_begins = !std::exchange(was_guiding_, gate_.is_guiding()) && was_guiding_;
+  if (panel_ && (lesson_begins || state_.loader_active())) close();
 }
 
 void friends_panel::open() {

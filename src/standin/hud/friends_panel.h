@@ -7,6 +7,7 @@
 #include "engine/networks.h"
 #include "engine/quests.h"
 #include "standin/server/people.h"
+#include "standin/tutorial_gate.h"
 #include "standin/windows/layout_factory.h"
 
 namespace brek::standin {
@@ -16,7 +17,7 @@ namespace brek::standin {
 class friends_panel : public part {
  public:
   friends_panel(screen& windows, layout_factory& layouts, game_state& state, network_service& networks,
-                quest_service& quests, const people& known, callback open_hub);
+                quest_service& quests, const people& known, const tutorial_gate& gate, callback open_hub);
 
   void update(milliseconds elapsed) override;
 
@@ -32,9 +33,11 @@ class friends_panel : public part {
   game_state& state_;
   network_service& networks_;
   const people& people_;
+  const tutorial_gate& gate_;
   callback open_hub_;
   widget& corner_;  // Holds the button, whose own visibility is left to the lessons.
   ref<widget> panel_;
+  bool was_guiding_ = false;
 };
 
 }  // namespace brek::standin

@@ -37,7 +37,8 @@ void add_friends(const assembly& with) {
     dialogs.open("ui_add_friends", hub_params(networks, manager, book));
   };
   with.parts.add<friends_panel>(with.get<screen>(), with.get<layout_factory>(), with.get<game_state>(),
-                                networks, with.get<quest_service>(), with.host.get<people>(), open_hub);
+                                networks, with.get<quest_service>(), with.host.get<people>(),
+                                with.get<tutorial_gate>(), open_hub);
 }
 
 }  // namespace brek::standin

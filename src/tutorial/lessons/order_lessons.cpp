@@ -107,6 +107,8 @@ task<> send_first_order(tutorial& ctx, const lesson_texts& texts) {
       co_await have_order_sent(ctx, board);
     ctx.fader.set_hole_all();
     ctx.unset_pause();
+    // The wagon drives off with a refused order too, and the board does not open until it is back.
+    if (!is_order_sent(ctx)) co_await hurry_delivery(ctx.actors.wagon);
   }
 }
 
