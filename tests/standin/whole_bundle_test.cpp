@@ -144,6 +144,18 @@ TEST(whole_bundle, has_every_flight_for_both_devices_and_each_can_be_flown) {
     EXPECT_NO_THROW(game.engine().guidance().play_camera_animation(file)) << file;
 }
 
+std::vector<std::string> keys_in_data_files() {
+  std::vector<std::string> keys;
+  const auto& bundle = bundle_content().bundle();
+  for (const auto& file : bundle.files_in("")) {
+    if (file.starts_with("strings/")) continue;
+    const std::string text = bundle.open_file_from_bundle(file).value();
+    for (auto at = text.find("\"*"); at != std::string::npos; at = text.find("\"*", at + 1))
+      keys.push_back(text.substr(at + 1, text.find('"', at + 1) - at - 1));
+  }
+  return keys;
+}
+
 // Takes down what the lessons ask for: each key, with the Russian text that its module holds.
 struct lesson_keys : string_table {
   std::string load(std::string_view key, std::string_view fallback) override {
@@ -159,10 +171,11 @@ TEST(whole_bundle, has_every_text_in_english_and_in_russian) {
     return literal.text.starts_with('*') && std::isupper(static_cast<unsigned char>(literal.text[1]));
   };
   expect_all_exist("text", is_key, has_both_texts);
+  for (const auto& key : keys_in_data_files()) EXPECT_TRUE(has_both_texts(key)) << key;
 
   lesson_keys asked;
   const lesson_table lessons = make_lesson_table();
-  for (int row = 1; row <= 4; ++row) {
+  for (int row = 1; row <= stage_count; ++row) {
     lesson module = lessons.load_script(module_file(stage_at(row).script));
     module.texts.localize(asked, module.texts_prefix);
   }
