@@ -12,6 +12,8 @@ namespace {
 
 // Up to this row the NPCs wait on the field for their next lesson.
 constexpr int last_row_with_waiting_npcs = 20;
+// The lessons before this row need the own farm, and block the way back from another one.
+constexpr int first_row_about_friends = 20;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ task<> brek_tutorial::run(int row, bool activates) {
   try {
     lesson module = lessons.load_script(module_file(stage_at(row).script));
     module.texts.localize(ctx.engine.strings(), module.texts_prefix);
+    if (row < first_row_about_friends && !ctx.engine.native().is_user_xml()) ctx.engine.native().back_home();
     co_await prepare_screen(module, activates);
     co_await module.process(ctx, module.texts);
   } catch (const std::exception&) {

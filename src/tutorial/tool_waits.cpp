@@ -29,8 +29,12 @@ task<> demonstrate_until(tutorial& ctx, std::function<bool()> is_complete,
                          tool_demonstrations demonstrations) {
   // The tool's demonstration is the next one due. Shared, since the callbacks outlast this wait.
   const auto trigger = std::make_shared<bool>(is_tool_bubble_up(ctx));
+  int progress = ctx.get_tutorial_quest_progress();
   while (!is_complete()) {
     const bool bubble_up = is_tool_bubble_up(ctx);
+    // A late answer may have served the very object that the cursor points at.
+    const int progress_before = std::exchange(progress, ctx.get_tutorial_quest_progress());
+    if (progress != progress_before && !bubble_up) *trigger = false;
     if (bubble_up == *trigger || demonstrations.sync_mode) {
       if (bubble_up) watch_tool_drag(ctx, trigger);
       co_await (bubble_up ? demonstrations.show_tool_func : demonstrations.move_tool_func)();

@@ -3,6 +3,8 @@
 #include "standin/windows/dialog_node.h"
 #include "standin/windows/edit_node.h"
 #include "standin/windows/screen.h"
+#include "field/boatman/npc_fisher.h"
+#include "support/field_actors.h"
 #include "tutorial/stages.h"
 
 namespace brek::test {
@@ -17,13 +19,25 @@ class reader {
 
   bool operator()() {
     const seconds now = game_.server().now();
+    if (call_boatman(now)) return true;
     if (game_.open_dialog_count() == 0 || tutorial_of(game_).ctx.cursor.animating()) since_ = now;
     if (now - since_ < reading_time) return false;
     since_ = now;
-    return name_farm() || choose_item() || tap_if_free("box_1/big_btn") || close_window();
+    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window();
   }
 
  private:
+  // Whoever has closed the boatman's window, or been refused there, has to open it again without a pointer.
+  bool call_boatman(seconds now) {
+    const bool awaits_orders = current_row(game_) == stage_count && game_.open_dialog_count() == 0 &&
+                               tutorial_of(game_).ctx.actors.npc_fisher.is_stay();
+    if (!awaits_orders) moored_since_ = now;
+    if (now - moored_since_ < 4 * reading_time) return false;
+    moored_since_ = now;
+    tap_actor(game_, "boatman");
+    return true;
+  }
+
   bool name_farm() {
     if (!game_.shown("ui_name_your_farm/edit_name")) return false;
     game_.press_backspace(static_cast<int>(game_.caption("edit_name").size()));
@@ -39,7 +53,7 @@ class reader {
     return true;
   }
 
-  bool close_window() { return tap_if_free("close_button") || tap_if_free("ui_message_box/btn1"); }
+  bool close_window() { return tap_if_free("close_button") || tap_if_free("ui_message_box/btn1") || tap_if_free("btn3"); }
 
   bool tap_if_free(std::string_view path) {
     if (!game_.shown(path)) return false;
@@ -52,6 +66,7 @@ class reader {
 
   game_driver& game_;
   seconds since_;
+  seconds moored_since_ = since_;
 };
 
 }  // namespace

@@ -105,6 +105,12 @@ TEST_P(board_lessons, the_first_order_is_sent_and_its_reward_collected) {
   EXPECT_GT(game.count("coins"), coins);
 }
 
+TEST_P(board_lessons, a_player_who_has_slipped_off_to_a_friend_is_brought_home) {
+  game.engine().native().visit_friend("2001");
+  player.play_to_row(19);
+  EXPECT_TRUE(game.engine().native().is_user_xml());
+}
+
 TEST_P(board_lessons, a_closed_board_a_refused_order_and_a_restart_do_not_strand_the_player) {
   play_to_window("ui_orders");
   game.run_for(0.5s);
