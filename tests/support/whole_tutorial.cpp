@@ -3,6 +3,7 @@
 #include "standin/windows/dialog_node.h"
 #include "standin/windows/edit_node.h"
 #include "standin/windows/screen.h"
+#include "engine/game_state.h"
 #include "field/boatman/npc_fisher.h"
 #include "support/field_actors.h"
 #include "tutorial/stages.h"
@@ -20,13 +21,20 @@ class reader {
   bool operator()() {
     const seconds now = game_.server().now();
     if (call_boatman(now)) return true;
-    if (game_.open_dialog_count() == 0 || tutorial_of(game_).ctx.cursor.animating()) since_ = now;
+    if (!is_on_its_own()) since_ = now;
     if (now - since_ < reading_time) return false;
     since_ = now;
-    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window();
+    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window() || tap_if_free("button_home");
   }
 
  private:
+  // In a window or on a farm out of which no pointer leads.
+  bool is_on_its_own() {
+    const int pointed_windows = tutorial_of(game_).ctx.cursor.animating() ? 1 : 0;
+    const bool is_astray = !game_.engine().native().is_user_xml() && !tutorial_of(game_).is_active();
+    return game_.open_dialog_count() > pointed_windows || is_astray;
+  }
+
   // Whoever has closed the boatman's window, or been refused there, has to open it again without a pointer.
   bool call_boatman(seconds now) {
     const bool awaits_orders = current_row(game_) == stage_count && game_.open_dialog_count() == 0 &&
@@ -48,6 +56,7 @@ class reader {
 
   bool choose_item() {
     if (!game_.find("search_btn")) return false;
+    if (!tap_if_free("barn_button")) return false;  // This scrolls the list back to its top.
     game_.tap("cell_0/item_1");
     game_.tap("search_btn");
     return true;

@@ -161,7 +161,8 @@ std::optional<boatman_group> ui_hunter::valid_group(int index) const {
   if (!record) {
     log.error("!!error: empty boatman info!!");
   } else if (record->search_product_id <= 0) {
-    log.error(concat("empty boatman info!! product id = ", record->search_product_id));
+    // No fault: the answer to a refusal may arrive after the dialog has been opened again.
+    log.print(concat("empty boatman info!! product id = ", record->search_product_id));
   } else if (const auto group = record->get_group(index)) {
     return group;
   } else {
