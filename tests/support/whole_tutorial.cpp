@@ -1,10 +1,10 @@
 #include "support/whole_tutorial.h"
 
+#include "engine/game_state.h"
+#include "field/boatman/npc_fisher.h"
 #include "standin/windows/dialog_node.h"
 #include "standin/windows/edit_node.h"
 #include "standin/windows/screen.h"
-#include "engine/game_state.h"
-#include "field/boatman/npc_fisher.h"
 #include "support/field_actors.h"
 #include "tutorial/stages.h"
 
@@ -24,7 +24,8 @@ class reader {
     if (!is_on_its_own()) since_ = now;
     if (now - since_ < reading_time) return false;
     since_ = now;
-    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window() || tap_if_free("button_home");
+    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window() ||
+           tap_if_free("button_home");
   }
 
  private:
@@ -62,7 +63,9 @@ class reader {
     return true;
   }
 
-  bool close_window() { return tap_if_free("close_button") || tap_if_free("ui_message_box/btn1") || tap_if_free("btn3"); }
+  bool close_window() {
+    return tap_if_free("close_button") || tap_if_free("ui_message_box/btn1") || tap_if_free("btn3");
+  }
 
   bool tap_if_free(std::string_view path) {
     if (!game_.shown(path)) return false;
