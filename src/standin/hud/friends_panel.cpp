@@ -35,11 +35,11 @@ friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_stat
       gate_(gate),
       open_hub_(std::move(open_hub)),
       corner_(*desktop_.find_child("friends_corner")) {
-  corner_.find_child("button_friends")->touch().action = [this, &quests, &windows] {
+  touch_actions& button = corner_.find_child("button_friends")->touch();
+  button.press_action = [this] { was_guiding_at_press_ = gate_.is_guiding(); };
+  button.action = [this, &quests] {
     // A lesson may have taken the screen between the press and the release.
-    const node& button = node_of(*corner_.find_child("button_friends"));
-    const node* hit = windows.hit_test(button.screen_rect().center());
-    if (!hit || !hit->is_within(button)) return;
+    if (gate_.is_guiding() && !was_guiding_at_press_) return;
     open();
     quests.fire_quest_event("button_friends:click", 1);
   };

@@ -38,6 +38,7 @@ class friends_panel : public part {
   widget& corner_;  // Holds the button, whose own visibility is left to the lessons.
   ref<widget> panel_;
   bool was_guiding_ = false;
+  bool was_guiding_at_press_ = false;
 };
 
 }  // namespace brek::standin
