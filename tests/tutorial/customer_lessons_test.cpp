@@ -111,6 +111,15 @@ TEST_P(board_lessons, a_player_who_has_slipped_off_to_a_friend_is_brought_home) 
   EXPECT_TRUE(game.engine().native().is_user_xml());
 }
 
+TEST_P(board_lessons, a_tap_on_the_friends_button_that_the_lesson_overtakes_opens_nothing) {
+  runner().reset();
+  const screen_point button = game.reach("button_friends");
+  game.press(button);
+  game.run_for(1s);
+  game.release(button);
+  EXPECT_FALSE(game.shown("ui_friends_panel"));
+}
+
 TEST_P(board_lessons, a_closed_board_a_refused_order_and_a_restart_do_not_strand_the_player) {
   play_to_window("ui_orders");
   game.run_for(0.5s);

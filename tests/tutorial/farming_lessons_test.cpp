@@ -104,6 +104,17 @@ TEST_P(feeding_lesson, all_cows_are_fed) {
   EXPECT_EQ(objects_in("cow", animal_state_make_product), 3);
 }
 
+TEST_P(feeding_lesson, the_pointer_moves_on_when_a_late_answer_has_fed_its_cow) {
+  auto& line = game.get<standin::server_link>();
+  line.trouble = [sent = 0]() mutable { return standin::link_trouble{.delay = 8s, .refused = ++sent > 1}; };
+  player.play_until([&] { return !line.is_idle(); }, "the sweep over the cows");
+  line.trouble = {};
+  close_bubble();
+  game.settle();
+  ASSERT_EQ(objects_in("cow", animal_state_hungry), 2U);
+  finish();
+}
+
 TEST_P(speed_up_lesson, the_cursor_goes_back_and_forth_between_cow_and_button) {
   const screen_point cow = player.watch_until_cursor_touches();
   open_bubble("speed_up");
