@@ -17,8 +17,6 @@ class touch_router {
   void update(milliseconds elapsed);
 
   const ref<node>& captured() const { return captured_; }
-  // Hands the running touch to another node, which gets its moves and its release.
-  void capture(node& target) { captured_ = target; }
   // The finger has left the place where it came down.
   bool is_dragging() const { return dragging_; }
 
