@@ -7,6 +7,7 @@ namespace brek {
 std::optional<item_types> picker_content(const game_state& native, picker_mode mode, shed_kind shed) {
   auto items = mode == picker_mode::market_sale ? native.shed_items_in_stock(shed) : native.shed_items(shed);
   if (!items) return {};
+  std::erase(*items, nullptr);
   const auto count = [&](const object_info* item) {
     return native.get_barn_items_count_by_type_id(item->type_id);
   };

@@ -2,11 +2,14 @@
 #include <climits>
 #include <limits>
 
+#include "core/barn_helper.h"
+#include "core/picker_content.h"
 #include "engine/building_boxes.h"
 #include "engine/daily_gift.h"
 #include "engine/put_command.h"
 #include "field/boatman/boatman_rules.h"
 #include "social/friends/friends_params.h"
+#include "standin/client/player_state.h"
 #include "standin/server/neighbourhood.h"
 #include "standin/server/promotion_book.h"
 #include "standin/server/railway.h"
@@ -97,6 +100,52 @@ TEST_F(odd_records, the_gift_calendar_opens_on_a_day_that_it_does_not_have) {
     game.tap("upgrade_button");
     game.run_for(2s);
     EXPECT_EQ(game.open_dialog_count(), 0) << day;
+  }
+}
+
+// The engine's storage lists with holes in them.
+class state_with_gaps : public standin::player_state {
+ public:
+  state_with_gaps(game_driver& game)
+      : player_state(game.server(), game.get<standin::localization>(), game.get<standin::field_mirror>(),
+                     game.get<standin::farm_loader>()),
+        plain_(game.engine().native()) {}
+
+  std::optional<item_types> shed_items(shed_kind shed) const override {
+    return with_gaps(plain_.shed_items(shed));
+  }
+  std::optional<item_types> shed_items_in_stock(shed_kind shed) const override {
+    return with_gaps(plain_.shed_items_in_stock(shed));
+  }
+
+ private:
+  static std::optional<item_types> with_gaps(std::optional<item_types> items) {
+    if (items) {
+      items->insert(items->begin(), nullptr);
+      items->push_back(nullptr);
+    }
+    return items;
+  }
+
+  const game_state& plain_;
+};
+
+TEST_F(odd_records, the_picker_passes_over_missing_items) {
+  const state_with_gaps state(game);
+  for (const auto mode : {picker_mode::market_sale, picker_mode::hunter_dlg}) {
+    for (const auto shed : {shed_kind::barn, shed_kind::silo}) {
+      const auto listed = picker_content(state, mode, shed);
+      ASSERT_TRUE(listed && !listed->empty());
+      EXPECT_EQ(listed, picker_content(game.engine().native(), mode, shed));
+    }
+  }
+}
+
+TEST_F(odd_records, a_shed_of_no_capacity_is_full_however_odd_the_figure) {
+  const auto* corn = game.engine().object_factory().get_object_info_by_type_name("corn");
+  for (const int capacity : {INT_MIN, -1, 0}) {
+    game.server().home().silo_capacity = capacity;
+    EXPECT_LE(get_barn_free_place_for_item(game.engine(), corn), 0) << capacity;
   }
 }
 
