@@ -1,9 +1,11 @@
 #include "core/generic_animators.h"
+#include "core/print_table.h"
 #include "core/reward_hold.h"
 #include "core/server_commands.h"
 #include "core/set_scale_on_press.h"
 #include "core/text.h"
 #include "core/ui_utils.h"
+#include "standin/log_book.h"
 #include "standin/scene/farm_view.h"
 #include "support/game_test.h"
 
@@ -20,6 +22,14 @@ TEST(format_text, fills_in_order_and_never_reads_inserted_text) {
   EXPECT_EQ(format_text("plain", 1), "plain");
   EXPECT_EQ(format_text("%n %d %s %", 1), "%n 1 %s %");
   EXPECT_EQ(replace_all("count of count", "count", "recount"), "recount of recount");
+}
+
+TEST(print_table, puts_each_value_one_level_below_its_key) {
+  standin::log_book log;
+  print_table(log, std::map<std::string, std::map<std::string, int>>{{"corn", {{"count", 3}, {"price", 5}}}});
+  print_table(log, "plain");
+  EXPECT_EQ(log.printed.lines(),
+            (std::deque<std::string>{"  corn", "    count", "      3", "    price", "      5", "  plain"}));
 }
 
 TEST_F(toolkit, durations) {
