@@ -148,6 +148,26 @@ TEST_P(building_level, is_hurried_to_the_top_with_the_last_gold) {
   game.picture("ui_upgrade_factory_top");
 }
 
+TEST_P(building_level, a_second_tap_before_the_answer_buys_nothing) {
+  game.set_count("gold", 2 + 5);
+  open_from_the_bubble("milk_factory");
+  link().refuse_next(hurry_command);
+  link().hold(hurry_command);
+  game.tap("donate_button");
+  game.tap("donate_button");
+  link().release(hurry_command);
+  game.settle();
+  EXPECT_EQ(link().sent.count(hurry_command), 1);
+  EXPECT_EQ(game.count("gold"), 7);
+
+  game.tap("donate_button");
+  game.tap("donate_button");
+  game.settle();
+  EXPECT_EQ(link().sent.count(hurry_command), 2);
+  EXPECT_EQ(game.count("gold"), 5);
+  EXPECT_EQ(lit_stars(), 1);
+}
+
 TEST_P(building_level, one_gold_short_ends_the_dialog) {
   game.set_count("gold", 1);
   open(dairy().id);

@@ -40,6 +40,7 @@ class ui_upgrade_factory : public script_dialog, public dialog_params<upgrade_fa
   milliseconds parse_time_;
   int cost_accelerate_ = 0;
   bool need_last_tick_ = false;  // The bar shows a reckoning, which has to go when production stops.
+  bool speed_up_pending_ = false;
 };
 
 }  // namespace brek
