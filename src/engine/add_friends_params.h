@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +15,6 @@ struct add_friends_params {
   callback connect_to_gamecenter;
   callback connect_to_google_service;
   callback connect_to_guest;
-  std::function<void(const std::string& user_id, callback done)> accept_invite_request;
   std::optional<int> buddies_limit_increase_cost;
   std::optional<int> buddies_suggestion_cost;
   std::optional<whole_seconds> buddies_suggestion_timeout;

@@ -9,8 +9,7 @@
 namespace brek::standin {
 namespace {
 
-add_friends_params hub_params(network_service& networks, neighbour_service& manager,
-                              const neighbourhood& book) {
+add_friends_params hub_params(network_service& networks, const neighbourhood& book) {
   const auto sign_in = [&networks](network_id network) {
     return [&networks, network] { networks.connect_to(network); };
   };
@@ -19,7 +18,6 @@ add_friends_params hub_params(network_service& networks, neighbour_service& mana
           .connect_to_gamecenter = sign_in(network_id::game_center),
           .connect_to_google_service = sign_in(network_id::google_play_services),
           .connect_to_guest = sign_in(network_id::facebook_guest),
-          .accept_invite_request = std::bind_front(&neighbour_service::accept_invite_request, &manager),
           .buddies_limit_increase_cost = book.slot_price,
           .buddies_suggestion_cost = book.skip_price,
           .buddies_suggestion_timeout = rounded_up(book.cool_down)};
@@ -30,11 +28,11 @@ add_friends_params hub_params(network_service& networks, neighbour_service& mana
 void add_friends(const assembly& with) {
   auto& book = with.host.get<neighbourhood>();
   auto& networks = with.get<network_service>();
-  auto& manager = with.parts.add<neighbour_manager, neighbour_service>(
-      book, with.get<server_link>(), with.get<friend_directory>(), with.get<screen>());
+  with.parts.add<neighbour_manager, neighbour_service>(book, with.get<server_link>(),
+                                                       with.get<friend_directory>(), with.get<screen>());
 
-  const auto open_hub = [&dialogs = with.get<engine_dialogs>(), &networks, &manager, &book] {
-    dialogs.open("ui_add_friends", hub_params(networks, manager, book));
+  const auto open_hub = [&dialogs = with.get<engine_dialogs>(), &networks, &book] {
+    dialogs.open("ui_add_friends", hub_params(networks, book));
   };
   with.parts.add<friends_panel>(with.get<screen>(), with.get<layout_factory>(), with.get<game_state>(),
                                 networks, with.get<quest_service>(), with.host.get<people>(),
