@@ -70,9 +70,9 @@ void input_fader::grab_field() {
 }
 
 bool input_fader::on_click(bool in_hole) {
-  if (on_click_func_) {
-    dispatch(on_click_func_);
-    on_click_func_ = {};
+  // Taken out first, so that the handler may arm the next one.
+  if (const callback handler = std::exchange(on_click_func_, {})) {
+    dispatch(handler);
     return true;
   }
   if (on_click_event_ == "bypass_hole") return !in_hole;

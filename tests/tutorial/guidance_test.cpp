@@ -82,6 +82,14 @@ TEST_P(guidance, a_tap_on_the_fader_goes_to_the_handler_then_to_the_click_action
   game.tap_at({200, 200});
   EXPECT_EQ(fader_clicks(), 1);
 
+  // A handler may arm the next one.
+  int handled = 0;
+  ctx().fader.set_on_click([&] { ctx().fader.set_on_click([&] { ++handled; }); });
+  game.tap_at({200, 200});
+  game.tap_at({200, 200});
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(fader_clicks(), 1);
+
   const screen_point button = game.at("button_friends").screen_rect().center();
   ctx().fader.set_click_action("bypass_hole");
   ctx().fader.set_hole({200, 200, 10, 10});

@@ -180,5 +180,26 @@ TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
   EXPECT_FALSE(runner().is_action_allowed(&plot, action_pick));
 }
 
+// Answers with the key that was asked for, and the default text.
+struct key_echo : string_table {
+  std::string load(std::string_view key, std::string_view fallback) override {
+    return concat(key, "=", fallback);
+  }
+};
+
+TEST(lesson_texts, are_looked_up_by_name_after_the_lessons_prefix) {
+  const lesson_texts written{{"*girl_message", "Hi"}, {"plain", "Plain"}};
+  key_echo strings;
+  lesson_texts texts = written;
+  texts.localize(strings, "tutorial_stage_talk_to_country_girl");
+  EXPECT_EQ(texts["*girl_message"], "*tutorial_stage_talk_to_country_girl_girl_message=Hi");
+  EXPECT_EQ(texts["plain"], "*plain=Plain");
+  EXPECT_THROW(texts["*missing"], std::logic_error);
+
+  texts = written;
+  texts.localize(strings, "");
+  EXPECT_EQ(texts["*girl_message"], "Hi");
+}
+
 }  // namespace
 }  // namespace brek::test
