@@ -2,6 +2,7 @@
 
 #include "engine/field_tools.h"
 #include "engine/scene_view.h"
+#include "tutorial/lessons/missing_objects.h"
 #include "tutorial/lessons/tool_sweep.h"
 #include "tutorial/tool_waits.h"
 

@@ -3,6 +3,7 @@
 #include "engine/device.h"
 #include "engine/field_tools.h"
 #include "field/visitors/npc_logic.h"
+#include "tutorial/lessons/missing_objects.h"
 #include "tutorial/lessons/tool_sweep.h"
 #include "tutorial/plot_paths.h"
 

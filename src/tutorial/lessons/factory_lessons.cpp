@@ -2,8 +2,9 @@
 
 #include "engine/scene_view.h"
 #include "tutorial/building_flows.h"
-#include "tutorial/lessons/tool_sweep.h"
+#include "tutorial/lessons/missing_objects.h"
 #include "tutorial/shop_flow.h"
+#include "tutorial/steps.h"
 
 namespace brek {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene_view.h"
 #include "engine/windows.h"
 #include "trade/orders/wagon_logic.h"
-#include "tutorial/lessons/tool_sweep.h"
+#include "tutorial/lessons/missing_objects.h"
 #include "tutorial/steps.h"
 
 namespace brek {

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "engine/field_tools.h"
-#include "tutorial/lessons/tool_sweep.h"
+#include "tutorial/lessons/missing_objects.h"
+#include "tutorial/steps.h"
 #include "tutorial/tool_waits.h"
 
 namespace brek {

@@ -1,6 +1,5 @@
 #include "tutorial/lessons/tool_sweep.h"
 
-#include "engine/devlog.h"
 #include "tutorial/tool_waits.h"
 
 namespace brek {
@@ -26,12 +25,6 @@ task<> teach_sweep(tutorial& ctx, const lesson_texts& texts, npc_bubble& bubble,
   };
   co_await wait_quests_progress(ctx, sweep.count, {show_tool, show_object});
   ctx.cursor.stop_and_hide_cursor();
-}
-
-bool farm_lacks(tutorial& ctx, std::string_view type_name) {
-  if (ctx.first_object(type_name)) return false;
-  ctx.engine.devlog().error(concat("[tutorial] the lesson needs a ", type_name, ", and the farm has none"));
-  return true;
 }
 
 }  // namespace brek

@@ -27,7 +27,4 @@ struct tool_sweep {
 task<> teach_sweep(tutorial& ctx, const lesson_texts& texts, npc_bubble& bubble, tool_sweep sweep,
                    std::function<sweep_targets()> targets);
 
-// Logs the lack. A lesson then returns, which gives the player the farm back.
-bool farm_lacks(tutorial& ctx, std::string_view type_name);
-
 }  // namespace brek

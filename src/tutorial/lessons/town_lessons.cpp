@@ -3,6 +3,7 @@
 #include "engine/scene_view.h"
 #include "engine/widget.h"
 #include "tutorial/bubble_tools.h"
+#include "tutorial/lessons/missing_objects.h"
 #include "tutorial/lessons/town_steps.h"
 #include "tutorial/steps.h"
 #include "tutorial/visitor_loan.h"

@@ -1,18 +1,10 @@
 #include "tutorial/lessons/town_steps.h"
 
-#include "engine/concat.h"
-#include "engine/devlog.h"
-#include "engine/game_state.h"
 #include "engine/scene_view.h"
 #include "engine/widget.h"
 #include "tutorial/steps.h"
 
 namespace brek {
-
-void skip_lesson(tutorial& ctx, std::string_view missing_type, std::string_view quest_event) {
-  ctx.engine.devlog().print(concat("not found object ", missing_type));
-  if (ctx.engine.native().is_user_xml()) ctx.fire(quest_event);
-}
 
 task<> bring_into_view(tutorial& ctx, field_object building) {
   scene_camera& view = ctx.engine.scene_view();
