@@ -283,6 +283,20 @@ TEST_P(market, a_late_profile_fills_its_badge_and_answers_after_the_close_do_no_
   EXPECT_EQ(game.count("wheat"), 35);
 }
 
+// The engine keeps one action for all profile queries, so a later badge must not take an earlier one's place.
+TEST_P(market, every_badge_that_waits_for_a_profile_gets_its_picture) {
+  auto& people = game.server().get<standin::people>();
+  people.find("2003")->avatar_url = "";
+  link().hold("query_users");
+  open_at("2001");
+  people.find("2002")->avatar_url = "https://avatars.example/boris";
+  people.find("2003")->avatar_url = "https://avatars.example/clara";
+  link().release("query_users");
+  game.settle();
+  EXPECT_EQ(game.texture("next_btn_container/user_photo"), "https://avatars.example/boris");
+  EXPECT_EQ(game.texture("box_3/user_photo"), "https://avatars.example/clara");
+}
+
 TEST_P(market, the_tutorial_locks_the_control_boxes_and_the_ring_and_a_low_level_hides_it) {
   game.get<standin::engine_dialogs>().intro_movie_playing = true;
   game.server().get<standin::quest_book>().activate(10066);

@@ -41,7 +41,7 @@ friend_display_info market_friends::find_display_info(const std::string& user_id
   return {services_.strings().load("*BrekFriend", "Player"), "?", {std::string(default_avatar)}};
 }
 
-void market_friends::set_user_info(const std::string& user_id, widget& holder) const {
+void market_friends::set_user_info(const std::string& user_id, widget& holder) {
   const auto badge = holder.find_child("user_info");
   if (!badge) return;
   if (!badge->find_child("bg")) {
@@ -56,20 +56,31 @@ void market_friends::set_user_info(const std::string& user_id, widget& holder) c
   ui_.show("important", services_.friends().friend_need_help(user_id), badge);
 }
 
-void market_friends::show_avatar(const std::string& user_id, const picture_source& avatar,
-                                 widget& photo) const {
+void market_friends::show_avatar(const std::string& user_id, const picture_source& avatar, widget& photo) {
+  // A navigation button keeps its badge, which must not go on to show the friend before.
+  std::erase_if(awaited_,
+                [&photo](const awaited_avatar& awaited) { return awaited.photo == ref<widget>(photo); });
   const bool lacks_address = !avatar.is_local && (avatar.image.empty() || avatar.image == default_avatar);
   if (!lacks_address) return photo.set_picture(avatar);
 
-  // A navigation button keeps its badge, which would go on showing the friend before.
   photo.set_texture_name(default_avatar);
   if (user_id.starts_with('-')) return;
+  awaited_.push_back({user_id, photo});
+  // The engine keeps one action for all queries, so it serves every badge that waits.
   auto& friends = services_.friends();
-  friends.set_action_on_query_users_complete(guard(photo, [&friends, &photo, user_id] {
-    const auto user = friends.get_user_by_id(user_id);
-    if (user && !user->avatar_url.empty()) photo.set_remote_texture(user->avatar_url);
-  }));
+  friends.set_action_on_query_users_complete(guard(*this, [this] { show_queried_avatars(); }));
   friends.query_users_by_id({user_id});
+}
+
+void market_friends::show_queried_avatars() {
+  const auto& friends = services_.friends();
+  std::erase_if(awaited_, [&friends](const awaited_avatar& awaited) {
+    if (!awaited.photo) return true;
+    const auto user = friends.get_user_by_id(awaited.user_id);
+    if (!user) return false;
+    if (!user->avatar_url.empty()) awaited.photo->set_remote_texture(user->avatar_url);
+    return true;
+  });
 }
 
 }  // namespace brek

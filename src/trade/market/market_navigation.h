@@ -17,7 +17,7 @@ class market_navigation {
     callback on_leaving_for_home;
   };
 
-  market_navigation(ui_utils& ui, widget& dialog, const market_friends& friends, host_hooks hooks)
+  market_navigation(ui_utils& ui, widget& dialog, market_friends& friends, host_hooks hooks)
       : ui_(ui), services_(ui.engine()), dialog_(dialog), friends_(friends), hooks_(std::move(hooks)) {}
 
   void update_header() const;
@@ -34,7 +34,7 @@ class market_navigation {
   ui_utils& ui_;
   services& services_;
   widget& dialog_;
-  const market_friends& friends_;
+  market_friends& friends_;
   host_hooks hooks_;
 };
 
