@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/allocations.h"
 #include "support/game_test.h"
 
 namespace brek::test {
@@ -52,6 +53,22 @@ TEST_F(cargo, helpers_are_listed_box_by_box_and_only_three_wagons_count) {
   const auto items = process_ordered_items(game.engine().object_factory(), orders);
   ASSERT_EQ(items.size(), 1U);
   EXPECT_EQ(items.front().picture, "corn");
+}
+
+TEST_F(cargo, a_wagon_of_many_slots_shows_four_and_counts_the_rest) {
+  locomotive_order order{.item_id = game.type_id("corn")};
+  order.slots.assign(100'000, {"x", slot_state::filled_by_owner});
+  order.slots.back() = {"last", slot_state::filled_by_friend, "2001"};
+  const auto grid_of = [&] { return process_orders(game.engine(), {{1, order}}, {}); };
+
+  cargo_grid grid;
+  EXPECT_LT(allocations_in([&] { grid = grid_of(); }), 100U);
+  EXPECT_EQ(grid.boxes.size(), 4U);
+  EXPECT_TRUE(grid.is_complete());
+  EXPECT_EQ(grid.get_helped_box_count(), 1);
+
+  order.slots[ITEMS_ON_ROW].state = slot_state::empty;
+  EXPECT_FALSE(grid_of().is_complete());
 }
 
 }  // namespace

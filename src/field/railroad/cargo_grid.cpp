@@ -23,12 +23,15 @@ box_type type_of(slot_state state) {
   return box_type::unknown;
 }
 
-void apply_help(cargo_box& box, const help_record& help, bool may_help) {
-  if (help.status == help_status::asked) box.type = may_help ? box_type::help : box_type::regular;
-  if (help.status == help_status::helped) {
-    box.type = box_type::help_closed;
-    box.helper_id = help.helper_id;
-  }
+box_type type_of(const locomotive_slot& slot, const help_record* help, bool may_help) {
+  if (help && help->status == help_status::asked) return may_help ? box_type::help : box_type::regular;
+  if (help && help->status == help_status::helped) return box_type::help_closed;
+  return type_of(slot.state);
+}
+
+const help_record* find_help(const help_records& help, const std::string& slot_id) {
+  const auto entry = help.find(slot_id);
+  return entry == help.end() ? nullptr : &entry->second;
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ const cargo_box* cargo_grid::find(box_index index) const {
 }
 
 bool cargo_grid::is_complete() const {
-  return std::ranges::all_of(boxes, [](const auto& entry) { return entry.second.is_filled(); });
+  return hidden_unfilled == 0 &&
+         std::ranges::all_of(boxes, [](const auto& entry) { return entry.second.is_filled(); });
 }
 
 std::vector<std::string> cargo_grid::get_helpers() const {
@@ -73,16 +77,23 @@ cargo_grid process_orders(services& services, const locomotive_orders& orders, c
     const object_info* item = services.object_factory().get_object_info_by_type_id(order.item_id);
     const bool may_help = is_friend_capable_to_help(item, services.native().level());
     for (int place = 1; const auto& slot : order.slots) {
-      cargo_box box{.type = type_of(slot.state),
-                    .slot_id = slot.id,
-                    .cargo_id = order.item_id,
-                    .picture = {picture_of(item)},
-                    .count = order.quantity,
-                    .rewards = order.rewards,
-                    .helper_id = slot.helper_id};
-      if (const auto entry = help.find(slot.id); entry != help.end())
-        apply_help(box, entry->second, may_help);
-      grid.boxes.emplace(box_index{wagon, place++}, std::move(box));
+      const help_record* record = find_help(help, slot.id);
+      const box_type type = type_of(slot, record, may_help);
+      // However many slots a record has, a wagon has no more places than these to show them in.
+      if (place > ITEMS_ON_ROW) {
+        grid.hidden_unfilled += !is_filled(type);
+        grid.hidden_helped += type == box_type::help_closed;
+        continue;
+      }
+      const bool helped_by_record = record && record->status == help_status::helped;
+      grid.boxes.emplace(box_index{wagon, place++},
+                         cargo_box{.type = type,
+                                   .slot_id = slot.id,
+                                   .cargo_id = order.item_id,
+                                   .picture = {picture_of(item)},
+                                   .count = order.quantity,
+                                   .rewards = order.rewards,
+                                   .helper_id = helped_by_record ? record->helper_id : slot.helper_id});
     }
   }
   return grid;

@@ -41,6 +41,8 @@ enum class box_type {
   unknown,      // The server's state means nothing here; it is neither open nor filled.
 };
 
+constexpr bool is_filled(box_type type) { return type == box_type::closed || type == box_type::help_closed; }
+
 struct cargo_box {
   box_type type = box_type::unknown;
   std::string slot_id;
@@ -51,18 +53,21 @@ struct cargo_box {
   std::string helper_id;
 
   bool is_open() const { return type == box_type::regular || type == box_type::help; }
-  bool is_filled() const { return type == box_type::closed || type == box_type::help_closed; }
+  bool is_filled() const { return brek::is_filled(type); }
 };
 
 // The boxes of the train. Wagons that have no order are missing.
 struct cargo_grid {
   std::map<box_index, cargo_box> boxes;
+  // Slots past a wagon's places, which are only counted: those not filled, and those that a friend filled.
+  int hidden_unfilled = 0;
+  int hidden_helped = 0;
 
   const cargo_box* find(box_index index) const;
   bool is_complete() const;
-  // One entry for each box that a friend has filled, in grid order.
+  // One entry for each box that a friend has filled and that has a place, in grid order.
   std::vector<std::string> get_helpers() const;
-  int get_helped_box_count() const { return static_cast<int>(get_helpers().size()); }
+  int get_helped_box_count() const { return static_cast<int>(get_helpers().size()) + hidden_helped; }
 };
 
 // The help records of the train's boxes, by slot id.
