@@ -18,6 +18,12 @@ dialog_node::dialog_node(screen& owner, layout_factory& layouts, journal& sounds
   owner.add_dialog(*this);
 }
 
+// A module that is still being made has no window to read yet.
+dialog_hooks& dialog_node::scripting_object() {
+  if (!script_) throw std::logic_error("the dialog's module is not made yet");
+  return *script_;
+}
+
 void dialog_node::do_modal() {
   if (modal_ || ending_) return;
   modal_ = true;
@@ -44,6 +50,8 @@ bool dialog_node::call_hook(const std::function<void(dialog_hooks&)>& hook) {
 }
 
 void dialog_node::load_content(std::string_view layout) {
+  // Its lists are bound to the module's delegates.
+  if (!script_) throw std::logic_error("a dialog builds its layout once its module is made");
   layouts_.build_from_resource(layout, *this);
   bind_lists(*this);
 }
@@ -72,7 +80,7 @@ void dialog_node::set_rect(rectangle rect) {
 }
 
 void dialog_node::add_tab(std::string_view caption, std::string_view page_name) {
-  widget& bar = *find_child("tab_bar");
+  node& bar = layout_part("tab_bar");
   const int index = static_cast<int>(tabs_.size());
   const auto button = layouts_.create_from_resource("tab_button", bar);
   button->set_tag(concat("tab_", index));
@@ -93,11 +101,19 @@ void dialog_node::activate_tab(int index) {
   const tab& chosen = tabs_[static_cast<std::size_t>(index)];
   for (const tab& each : tabs_) each.button->set_texture_name(&each == &chosen ? "tab_active" : "tab_idle");
 
-  node& holder = node_of(*find_child("tab_page"));
+  node& holder = layout_part("tab_page");
   holder.clear_children();
   node& page = holder.add();
   page.set_rect({0, 0, holder.rect().w, holder.rect().h});
   call_hook([&, name = chosen.page_name](dialog_hooks& script) { script.create_page(name, page); });
+}
+
+node& dialog_node::layout_part(std::string_view tag) const {
+  if (const auto found = find_child(tag)) return node_of(*found);
+  const auto& layouts = screen_.data().layouts();
+  const auto layout = layouts.find(this->tag());
+  if (layout == layouts.end()) throw data_error(concat("the dialog has no layout with a \"", tag, "\""));
+  layout->second.fail(concat("no widget \"", tag, "\" for the tabs"));
 }
 
 bool dialog_node::configure(std::string_view key, const data_node& value) {

@@ -18,7 +18,7 @@ class dialog_node : public node, public dialog_window {
   dialog_node(screen& owner, layout_factory& layouts, journal& sounds);
 
   void set_script(std::unique_ptr<dialog_hooks> script) { script_ = std::move(script); }
-  dialog_hooks& scripting_object() override { return *script_; }
+  dialog_hooks& scripting_object() override;
 
   void do_modal() override;
   void end_dialog() override;
@@ -52,6 +52,8 @@ class dialog_node : public node, public dialog_window {
     std::string page_name;
   };
 
+  // A widget that the dialog's layout has to provide.
+  node& layout_part(std::string_view tag) const;
   void bind_lists(node& parent);
   void build_bound_lists();
   void paint_self(canvas& target) const override;

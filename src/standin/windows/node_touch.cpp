@@ -31,7 +31,10 @@ void node::on_release(screen_point point) {
   const bool was_active = active_;
   if (was_active) dispatch(touch_.release_action);
   if (!is_shown() || !screen_rect().contains(point)) return;
-  was_active&& touch_.action ? dispatch(touch_.action) : on_unhandled_tap(*this);
+  if (was_active && touch_.action)
+    dispatch(touch_.action);
+  else
+    on_unhandled_tap(*this);
 }
 
 void node::on_cancel() {
