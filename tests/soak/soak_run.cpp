@@ -117,9 +117,16 @@ void soak_run::observe() {
     require(units >= 0, "negative balance of " + name);
 }
 
+// A lesson whose last request the server refused during the faults ends all the same, and its quest stays
+// open; the next start of the farm runs it again.
 void soak_run::finish_tutorial() {
   play_whole_tutorial(game_);
+  if (game_.engine().quests_processor().is_tutorial_mode()) {
+    game_.restart();
+    play_whole_tutorial(game_);
+  }
   require(current_row(game_) > stage_count, concat("the tutorial stopped in row ", current_row(game_)));
+  require(!game_.engine().quests_processor().is_tutorial_mode(), "a tutorial quest is still open");
 }
 
 void soak_run::close_dialogs() {

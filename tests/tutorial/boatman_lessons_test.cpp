@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 #include "field/boatman/npc_fisher.h"
+#include "standin/client/server_link.h"
 #include "standin/server/boathouse.h"
 #include "support/new_farm.h"
 #include "support/whole_tutorial.h"
@@ -95,6 +96,21 @@ TEST_F(boatman_lessons_astray, refusing_the_goods_ends_the_lesson_too) {
   game.tap("cancel_btn");
   finish();
   EXPECT_FALSE(books().bought);
+}
+
+// The lesson ends on the choice, before the answer; its quest waits for a purchase that went through.
+TEST_F(boatman_lessons_astray, a_refused_purchase_is_offered_again_after_a_restart) {
+  send_him_searching();
+  play_until_shown("box_1/big_btn");
+  game.get<standin::server_link>().refuse_next("brek_boatman_buy_product_command");
+  game.tap("box_1/big_btn");
+  game.settle();
+  EXPECT_TRUE(game.shown("ui_message_box"));
+  EXPECT_FALSE(quests().find(10101)->completed);
+  game.restart();
+  game.run_until([&] { return game.shown("box_1/big_btn"); }, "the goods offered again");
+  finish();
+  EXPECT_TRUE(books().bought);
 }
 
 TEST_F(boatman_lessons_astray, a_search_that_a_restart_has_lost_is_asked_for_again) {
