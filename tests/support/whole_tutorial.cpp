@@ -24,8 +24,7 @@ class reader {
     if (!is_on_its_own()) since_ = now;
     if (now - since_ < reading_time) return false;
     since_ = now;
-    return name_farm() || choose_item() || tap_if_free("ui_main_hunter/box_1/big_btn") || close_window() ||
-           tap_if_free("button_home");
+    return name_farm() || choose_item() || choose_goods() || close_window() || tap_if_free("button_home");
   }
 
  private:
@@ -61,6 +60,13 @@ class reader {
     game_.tap("cell_0/item_1");
     game_.tap("search_btn");
     return true;
+  }
+
+  // Without the coins for the first box, the goods are refused, which ends the lesson too.
+  bool choose_goods() {
+    if (!game_.shown("ui_main_hunter/box_1/big_btn")) return false;
+    const bool affordable = game_.count("coins") >= std::stoi(game_.caption("ui_main_hunter/box_1/count"));
+    return tap_if_free(affordable ? "ui_main_hunter/box_1/big_btn" : "ui_main_hunter/cancel_btn");
   }
 
   bool close_window() {
