@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/game_state.h"
 #include "field/railroad/brek_railroad.h"
 #include "field/railroad/train_logic.h"
 #include "standin/server/railway.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/time.h"
 #include "engine/whole_number.h"
 
 namespace brek {
