@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/concat.h"
 #include "engine/perspective_view.h"
 
 namespace brek {
@@ -50,7 +51,7 @@ void platform_box::draw_sheet(const cargo_box& box) {
   ui_.setup_properties(place_, {{.tag = "box_icon", .texture_name = image, .visible = !gray},
                                 {.tag = "box_icon_grayscale", .texture_name = image, .visible = gray},
                                 {.tag = "offer_icon", .texture_name = image, .visible = false},
-                                {.tag = "count", .caption = std::to_string(box.count), .visible = true}});
+                                {.tag = "count", .caption = to_text(box.count), .visible = true}});
 }
 
 void platform_box::set_helper_avater(const picture_source& avatar, bool visible) {
