@@ -2,8 +2,9 @@
 
 #include "core/generic_animators.h"
 
-// The animations of a box of the platform dialog.
 namespace brek {
+
+// The animations of a box of the platform dialog.
 
 // The two things that happen while a box closes.
 struct closing_events {
