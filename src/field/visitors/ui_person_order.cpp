@@ -47,7 +47,7 @@ ui_person_order::ui_person_order(dialog_context context) : script_dialog(context
   bind_button("btn1", [this] { btn1_actions_with_checks(true); });
   bind_button("btn2", [this] { close_with(params.delegate.on_btn2_action); });
   bind_button("btn3", [this] { dialog_.end_dialog(); });
-  for (const std::string_view tag : {"btn2", "btn3"}) {
+  for (const auto* tag : {"btn2", "btn3"}) {
     bind_unactive_action(
         tag, [this, tag] { services_.dialogs().show_unavailable_tooltip(part(tag).screen_rect().center()); });
   }
@@ -79,7 +79,7 @@ void ui_person_order::fill_screen() {
   const rectangle screen = services_.windows().desktop().rect();
   const screen_point shift{(screen.w - dialog_.rect().w) / 2, (screen.h - dialog_.rect().h) / 2};
   dialog_.set_rect(screen);
-  for (const std::string_view tag : {"bg", "tail", "tail_shadow", "person_image"}) part(tag).move_by(shift);
+  for (const auto* tag : {"bg", "tail", "tail_shadow", "person_image"}) part(tag).move_by(shift);
   part("person_image").set_y(0);
   part("person_image").set_height(screen.h);
   part("window_button").set_rect({0, 0, screen.w, screen.h});
