@@ -144,10 +144,11 @@ whole_seconds ui_platform_dlg::time_left() const {
 }
 
 void ui_platform_dlg::show_countdown() {
-  ui_.set_caption("timer", ui_.str_time(time_left()), dialog_);
+  const whole_seconds left = time_left();
+  ui_.set_caption("timer", ui_.str_time(left), dialog_);
   if (const auto bar = dialog_.find<progress_bar>("progress")) {
     bar->set_range(0, params.offer_length.count());
-    bar->set_pos((params.offer_length - time_left()).count());
+    bar->set_pos((params.offer_length - left).count());
   }
 }
 
