@@ -126,10 +126,9 @@ void ui_person_order::btn1_actions_with_checks(bool check_last_crop) {
   if (check_last_crop && is_last_crop(services_, {product_})) {
     last_crop_message_box(ui_, dialog_, {product_}, guard([this] { btn1_actions_with_checks(false); }));
   } else if (auto missing = missing_goods(services_, {product_}); !missing.empty()) {
-    propose_buy_for_gold(ui_, dialog_,
-                         {.missing = std::move(missing),
-                          .statistics_source = "order_npc",
-                          .on_bought = guard(finish_btn1_action)});
+    propose_buy_for_gold(
+        ui_, dialog_,
+        {.missing = std::move(missing), .statistics_source = "order_npc", .on_bought = finish_btn1_action});
   } else {
     finish_btn1_action();
   }
