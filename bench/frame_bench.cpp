@@ -2,7 +2,6 @@
 #include "heap.h"
 #include "standin/game_host.h"
 #include "standin/thread_scheduler.h"
-#include "standin/windows/engine_dialogs.h"
 #include "support/follower.h"
 
 namespace brek::bench {

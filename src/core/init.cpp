@@ -4,7 +4,7 @@
 
 #include "core/device_pattern.h"
 #include "core/device_tables.h"
-#include "core/text.h"
+#include "engine/concat.h"
 #include "engine/device.h"
 #include "engine/devlog.h"
 #include "engine/resources.h"

@@ -1,7 +1,6 @@
 #include "core/init.h"
 #include "core/module_table.h"
 #include "core/preloader.h"
-#include "engine/concat.h"
 #include "standin/part_services.h"
 #include "standin/resources/resource_manager.h"
 #include "support/game_test.h"

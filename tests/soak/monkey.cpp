@@ -3,7 +3,6 @@
 #include "engine/quests.h"
 #include "standin/scene/camera.h"
 #include "standin/scene/field_mirror.h"
-#include "standin/windows/edit_node.h"
 #include "support/field_actors.h"
 
 namespace brek::test {

@@ -2,8 +2,6 @@
 
 #include "engine/game_state.h"
 #include "field/boatman/npc_fisher.h"
-#include "standin/windows/dialog_node.h"
-#include "standin/windows/edit_node.h"
 #include "standin/windows/screen.h"
 #include "support/field_actors.h"
 #include "tutorial/stages.h"

@@ -1,5 +1,3 @@
-#include "engine/field_tools.h"
-#include "engine/game_state.h"
 #include "engine/scene_view.h"
 #include "support/new_farm.h"
 #include "tutorial/building_flows.h"

@@ -1,4 +1,3 @@
-#include "engine/game_state.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/server/construction.h"
 #include "support/new_farm.h"

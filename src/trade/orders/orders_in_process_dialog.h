@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/script_dialog.h"
 #include "trade/orders/board_slots.h"
 

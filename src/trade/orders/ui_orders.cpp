@@ -1,6 +1,5 @@
 #include "trade/orders/ui_orders.h"
 
-#include "engine/device.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
 #include "engine/quests.h"

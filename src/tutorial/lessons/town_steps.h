@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "tutorial/tutorial.h"
 
 // Steps of the late lessons, before which the player has had the run of the farm.
