@@ -27,7 +27,6 @@ class game_state {
   // The farm on view. A visit starts the loader; the owner changes once the other farm has loaded.
   virtual const std::string& owner_id() const = 0;
   virtual const std::string& farm_name() const = 0;
-  virtual int get_owner_level() const = 0;
   virtual bool is_user_xml() const = 0;  // It is the player's own.
   virtual bool loader_active() const = 0;
   virtual void visit_friend(std::string_view user_id) = 0;

@@ -22,7 +22,6 @@ class player_state : public part, public game_state {
 
   const std::string& owner_id() const override { return field_.shown().owner_id; }
   const std::string& farm_name() const override { return field_.shown().name; }
-  int get_owner_level() const override { return field_.shown().level; }
   bool is_user_xml() const override { return field_.is_home(); }
   bool loader_active() const override { return loader_.is_active(); }
   void visit_friend(std::string_view user_id) override { loader_.load(user_id); }
