@@ -15,8 +15,6 @@ enum class qvn_object_state {
   state_wait_for_complete_build = 2,
 
   state_idle = 0,
-  state_producing = 1,
-  state_product_ready = 2,
 
   animal_state_hungry = 0,
   animal_state_make_product = 1,
