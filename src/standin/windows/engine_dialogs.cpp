@@ -109,8 +109,11 @@ ref<widget> engine_dialogs::show_note(std::string_view tag, std::string_view tex
   auto note = layouts_.create_from_resource("ui_note", screen_.top_desktop());
   const screen_size room = screen_.device().screen;
   const screen_size size = calc_text_size(text, *note);
-  const double width = size.w + 16 * screen_.unit();
-  const double height = size.h + 10 * screen_.unit();
+  // The text keeps the lines it was measured with, so it never runs to the edge.
+  const screen_size margin{8 * screen_.unit(), 5 * screen_.unit()};
+  node_of(*note).text_margin = margin;
+  const double width = size.w + 2 * margin.w;
+  const double height = size.h + 2 * margin.h;
   note->set_tag(tag);
   note->set_caption(text);
   note->set_rect({std::max(std::min(above.x - width / 2, room.w - width), 0.0),

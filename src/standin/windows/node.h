@@ -87,6 +87,7 @@ class node : public virtual widget {
   void paint(canvas& target) const;
 
   text_style style;
+  screen_size text_margin{};   // Kept clear on each side of the caption.
   bool takes_touches = false;  // Even without an action.
   bool is_button = false;      // It looks pressed, and grey while it cannot be used.
   bool clips = false;

@@ -39,7 +39,10 @@ void node::paint_self(canvas& target) const {
     target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(),
                      is_grayscaled(*this) || (is_button && !is_usable()));
   }
-  if (!caption_.empty()) target.draw_text(caption_, style, bounds());
+  if (caption_.empty()) return;
+  const rectangle area{text_margin.w, text_margin.h, rect_.w - 2 * text_margin.w,
+                       rect_.h - 2 * text_margin.h};
+  target.draw_text(caption_, style, area);
 }
 
 }  // namespace brek::standin
