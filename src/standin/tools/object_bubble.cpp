@@ -122,9 +122,11 @@ void object_bubble::hang_over_object() {
   }
   const screen_size room = screen_.device().screen;
   const double gap = 4 * screen_.unit();
+  // The HUD's top row reaches this far down; a bubble stays under it, so that the HUD stays whole.
+  const double hud_row = 44 * screen_.unit();
   const rectangle size = panel_.rect();
   set_rect({std::clamp(below.center().x - size.w / 2, gap, room.w - size.w - gap),
-            std::clamp(top + gap, gap, room.h - size.h - gap), size.w, size.h});
+            std::clamp(top + gap, gap, std::max(gap, room.h - size.h - hud_row)), size.w, size.h});
 }
 
 }  // namespace brek::standin
