@@ -160,6 +160,7 @@ TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
 
 TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
   run(ctx().show_npc(standing_sheriff(), {}));
+  game.run_for(0.2s);  // The pictures need the sheriff's model, which loads over a few frames.
   const auto sheriff = ctx().npcs.get_npc(standing_sheriff());
   const std::string text = "Tap the barn to repair it. It keeps all your products and materials.";
   const std::tuple<bool, bool, std::string> cases[] = {{true, true, "tr_right"},
