@@ -128,6 +128,8 @@ TEST_P(farm_tools, a_factory_works_off_its_queue_and_lays_the_goods_out) {
   game.get<standin::multi_tool>().level_opener = [&](const field_object& each) { opened_level = each.id; };
   const auto factory = [&] { return objects("milk_factory").front(); };
   game.tap_object("milk_factory");
+  // The factory stands near the top of the screen; its bubble still leaves the HUD's top row whole.
+  EXPECT_LE(game.at("tool_bubble").rect().top(), game.at("hud_buttons").rect().y);
   game.tap("ui_factory/level_button");
   EXPECT_EQ(opened_level, factory().id);
   for (int round = 0; round < 4; ++round)
