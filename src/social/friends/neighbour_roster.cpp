@@ -1,6 +1,7 @@
 #include "social/friends/neighbour_roster.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/neighbours.h"
 
@@ -8,8 +9,11 @@ namespace brek {
 
 slot_count neighbour_roster::get_slot_count() {
   update_buddies();
-  const int free = std::max(engine_.friends_manager().max_neighbors(), 0);
-  return {free, free + static_cast<int>(buddies_.size())};
+  const int neighbours = static_cast<int>(buddies_.size());
+  // A huge figure must not wrap round: the list counts one cell more than all the slots.
+  const int most = std::numeric_limits<int>::max() - 1 - neighbours;
+  const int free = std::clamp(engine_.friends_manager().max_neighbors(), 0, most);
+  return {free, free + neighbours};
 }
 
 std::optional<user_record> neighbour_roster::get_user_info(std::string_view user_id) const {
