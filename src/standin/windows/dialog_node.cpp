@@ -112,7 +112,8 @@ node& dialog_node::layout_part(std::string_view tag) const {
   if (const auto found = find_child(tag)) return node_of(*found);
   const auto& layouts = screen_.data().layouts();
   const auto layout = layouts.find(this->tag());
-  if (layout == layouts.end()) throw data_error(concat("the dialog has no layout with a \"", tag, "\""));
+  if (layout == layouts.end())
+    throw data_error(concat("the dialog ", this->tag(), " has no widget \"", tag, "\" for the tabs"));
   layout->second.fail(concat("no widget \"", tag, "\" for the tabs"));
 }
 
