@@ -118,9 +118,14 @@ TEST_P(packs_sale, what_is_not_on_offer_cannot_be_bought) {
   products().at("pack.axes").list = product_list::none;
   promotions().packs_sale->offers = {"pack.axes", "pack.unknown"};
   game.tap("button_packs_sale");
-  game.tap("sale_1/buy_for_btn");
-  game.tap("sale_2/buy_for_btn");
-  EXPECT_FALSE(game.find("sale_3/buy_for_btn"));
+  // A cell without a pack, for want of an offer too, is built blank.
+  for (const std::string cell : {"sale_2/", "sale_3/"}) {
+    EXPECT_EQ(game.caption(cell + "offer_item_name") + game.caption(cell + "offer_price"), "") << cell;
+    EXPECT_EQ(game.caption(cell + "btn1_text"), "") << cell;
+  }
+  game.picture("ui_packs_sale_dlg_blank_cells");
+  for (const auto* button : {"sale_1/buy_for_btn", "sale_2/buy_for_btn", "sale_3/buy_for_btn"})
+    game.tap(button);
   EXPECT_EQ(link().sent.count("purchase"), 0);
   game.tap("ui_pack/close_button");
 

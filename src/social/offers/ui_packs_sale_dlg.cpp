@@ -1,7 +1,7 @@
 #include "social/offers/ui_packs_sale_dlg.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/generic_animators.h"
 #include "core/ui_message_box.h"
@@ -62,23 +62,27 @@ void ui_packs_sale_dlg::on_init_dialog() {
   const int pay_group = to_int(std::ceil(sale->pay_group));
   const auto bonus_percent =
       pay_group == 0 ? std::nullopt : services_.promotions().get_group_bonus_by_pay_group(pay_group);
-  for (std::size_t index = 0; index < std::min(sale->offers.size(), SALE_ITEMS_COUNT); ++index) {
-    if (const auto container = dialog_.find_child(concat("sale_", index + 1)))
-      build_cell(*container, sale->offers[index], bonus_percent);
+  for (std::size_t index = 0; index < SALE_ITEMS_COUNT; ++index) {
+    const auto container = dialog_.find_child(concat("sale_", index + 1));
+    if (!container) continue;
+    // A cell without an offer stays as built.
+    const auto offer_key = index < sale->offers.size() ? std::optional(sale->offers[index]) : std::nullopt;
+    build_cell(*container, offer_key, bonus_percent);
   }
   if (params.OFFER_DURATION) init_progress(sale->offer_time_end, *params.OFFER_DURATION);
 }
 
 void ui_packs_sale_dlg::open_store() { services_.dialogs().show_add_bucks_dialog(); }
 
-void ui_packs_sale_dlg::build_cell(widget& cell, std::string_view offer_key,
+void ui_packs_sale_dlg::build_cell(widget& cell, const std::optional<std::string>& offer_key,
                                    std::optional<int> bonus_percent) {
   // Building a layout renames its target, and the three containers have to stay told apart.
   const std::string tag = cell.tag();
   ui_.load_content(bonus_percent ? "ui_pack_offer_cell_ext" : "ui_pack_offer_cell", cell);
   cell.set_tag(tag);
+  if (!offer_key) return;
 
-  const auto product_id = services_.promotions().get_product_id_by_key(offer_key);
+  const auto product_id = services_.promotions().get_product_id_by_key(*offer_key);
   const auto pack = services_.promotions().get_pack_item(product_id);
   if (!pack) return;
 

@@ -14,7 +14,8 @@ class ui_packs_sale_dlg : public store_offer_dialog {
 
  private:
   void open_store() override;
-  void build_cell(widget& cell, std::string_view offer_key, std::optional<int> bonus_percent);
+  void build_cell(widget& cell, const std::optional<std::string>& offer_key,
+                  std::optional<int> bonus_percent);
   void show_item(widget& cell, const object_info& item) const;
   void init_progress(seconds offer_time_end, seconds duration);
   void buy_offer(const std::string& product_id, const pack_item& pack);
