@@ -45,9 +45,11 @@ void ui_special_offer_dlg::open_store() {
 }
 
 void ui_special_offer_dlg::show_offer() {
-  if (offer_.type == flash_offer_type::coins) {
-    ui_.show("bg_coins", true, dialog_);
-    ui_.show("bg_donate", false, dialog_);
+  const auto bg_coins = dialog_.find_child("bg_coins");
+  const auto bg_donate = dialog_.find_child("bg_donate");
+  if (offer_.type == flash_offer_type::coins && bg_coins && bg_donate) {
+    bg_coins->set_visible(true);
+    bg_donate->set_visible(false);
   }
   product_id_ = services_.promotions().get_product_id_by_key(offer_.offer_key);
   const auto pack = services_.promotions().get_pack_item(product_id_);
@@ -83,6 +85,7 @@ void ui_special_offer_dlg::show_price() {
 
 // The price of the undiscounted twin product; without one, what the same price used to buy.
 void ui_special_offer_dlg::show_old_price(int amount) {
+  if (!dialog_.find_child("price_middle_lbl")) return;
   const auto twin_id = services_.promotions().get_product_id_by_key(offer_.offer_key + ".old");
   if (const auto twin = services_.promotions().get_pack_item(twin_id)) {
     if (twin->currency) ui_.set_caption("price_middle_lbl", price_text(twin_id, *twin->currency), dialog_);
