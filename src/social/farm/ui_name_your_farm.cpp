@@ -13,6 +13,8 @@ namespace brek {
 namespace {
 
 constexpr std::string_view default_farm_name = "Energy";
+// The layout, and the tag that the dialog gives itself.
+constexpr std::string_view dialog_name = "ui_name_your_farm";
 
 // The answer comes after the dialog has gone.
 void rename_farm(services& services, std::string name) {
@@ -29,7 +31,8 @@ ui_name_your_farm::ui_name_your_farm(dialog_context context) : script_dialog(con
 }
 
 void ui_name_your_farm::on_init_dialog() {
-  load_layout("ui_name_your_farm");
+  load_layout(dialog_name);
+  dialog_.set_tag(dialog_name);
   place_above_keyboard();
   edit_ = dialog_.find<edit_box>("edit_name");
   if (edit_) start_editing();
