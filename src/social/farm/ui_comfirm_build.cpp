@@ -25,9 +25,10 @@ void show_build_fx(services& services, int site_id) {
 }  // namespace
 
 void ui_comfirm_build::on_init_dialog() {
-  show_content(params.content);
-  ui_.set_action("upgrade_button", [this] { on_confirm_pressed(); }, dialog_);
-  ui_.set_caption("button_label", text("*BrekBuild", "Build"), dialog_);
+  show_content(params.content, missing_widget::skipped);
+  if (const auto button = ui_.find_el("upgrade_button", dialog_))
+    button->touch().action = [this] { on_confirm_pressed(); };
+  set(prop::caption, "button_label", text("*BrekBuild", "Build"), missing_widget::skipped);
 }
 
 void ui_comfirm_build::on_confirm_pressed() {

@@ -14,7 +14,7 @@ class ui_shed_overfill : public building_box, public dialog_params<shed_overfill
     });
   }
 
-  void on_init_dialog() override { show_content(params.content); }
+  void on_init_dialog() override { show_content(params.content, missing_widget::logged); }
 };
 
 }  // namespace brek
