@@ -50,6 +50,12 @@ TEST_P(friend_lessons, lead_to_merys_market_and_home_again) {
 }
 ON_BOTH_DEVICES(friend_lessons);
 
+TEST_F(friend_lesson_strays, a_new_sheriff_is_hurried_along_his_track) {
+  game.run_until([&] { return static_cast<bool>(ctx().npcs.find_speaker("sheriff")); }, "the sheriff");
+  // Two seconds of his walk at once, where the track begins at (29, 38).
+  EXPECT_LT(ctx().npcs.find_speaker("sheriff")->get_world_position().x, 24);
+}
+
 TEST_F(friend_lesson_strays, closing_the_panel_still_leads_to_mery) {
   play_until_shown("ui_friends_panel");
   game.run_for(0.2s);

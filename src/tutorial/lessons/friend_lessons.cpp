@@ -60,15 +60,18 @@ void point_at_friend(tutorial& ctx, const widget& panel, const widget& entry, co
 // Returns when the panel has closed, whoever was picked in it.
 task<> lead_through_friends_panel(tutorial& ctx) {
   const auto button = on_desktop(ctx, "button_friends");
-  if (!button) co_return ctx.engine.devlog().error("friends button not found!!");
-  point_at(ctx, button->screen_rect().center());
-  ctx.engine.hud().set_friends_button_blinking(true);
+  if (button) {
+    point_at(ctx, button->screen_rect().center());
+    ctx.engine.hud().set_friends_button_blinking(true);
+  } else {
+    ctx.engine.devlog().error("friends button not found!!");
+  }
   ctx.fader.focus_on_widget({"ui_main", "button_friends"}, true, true);
   const auto panel = co_await widget_appears(ctx, "ui_friends_panel");
 
   ctx.cursor.stop_and_hide_cursor();
   ctx.engine.hud().set_friends_button_blinking(false);
-  button->set_visible(false);
+  if (button) button->set_visible(false);
   const scoped show_button([button] {
     if (button) button->set_visible(true);
   });
@@ -96,12 +99,14 @@ task<> meet_jill(tutorial& ctx, const lesson_texts& texts) {
   if (!ctx.engine.native().is_user_xml()) ctx.engine.native().back_home();
   co_await wait_loader(ctx);
 
-  const auto sheriff_walk = walker("sheriff", "sheriff_track_npc_53.xml");
-  if (const auto cast = ctx.npcs.get_npc(sheriff_walk); cast->is_visitor()) {
-    cast->body->object->show_bubble(false);
-    cast->body->object->reset();
+  // A visitor gives up his stroll for the lesson's track. Nothing else may ask for the sheriff first, or a
+  // new one would no longer count as just made, and walk in unhurried.
+  if (const auto visitor = ctx.actors.npc_logic.npc_visual("sheriff"); visitor && visitor->object) {
+    visitor->object->show_bubble(false);
+    visitor->object->reset();
   }
-  const auto sheriff = co_await ctx.show_npc(sheriff_walk, {.nofocus = true, .background_mode = true});
+  const auto sheriff = co_await ctx.show_npc(walker("sheriff", "sheriff_track_npc_53.xml"),
+                                             {.nofocus = true, .background_mode = true});
   const auto jill = ctx.npcs.create_npc(walking_jill());
   jill->do_action(npc_action::show);
   co_await fly(ctx, "camera_stage_53");
