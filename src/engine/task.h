@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <source_location>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -134,6 +135,16 @@ inline task_pause wait_for(seconds delay, wait_reason reason = {}) { return {del
 template <class Condition>
 task<> poll_until(seconds interval, Condition condition, wait_reason reason = {}) {
   while (!condition()) co_await wait_for(interval, reason);
+}
+
+// Runs a task that does not wait to its end now, as a plain call would; raises an error if it waits after
+// all.
+inline void run_at_once(task<> work) {
+  suspension stop;
+  work.attach(stop);
+  stop.next.resume();
+  if (!work.await_ready()) throw std::logic_error("a task that was to run at once waits");
+  work.await_resume();
 }
 
 // Tests `condition` at once and then every frame.

@@ -29,7 +29,7 @@ class purchase : public tracked {
     while (config_.is_not_complete_func()) {
       co_await open_shop();
       co_await open_category();
-      if (is_shop_open()) mark_item();
+      if (is_shop_open()) co_await mark_item();
       while (shop_ && ctx_.get_tutorial_quest_progress() < config_.need_objects_count) {
         co_await next_frame("a purchase");
       }
@@ -80,18 +80,20 @@ class purchase : public tracked {
     while (is_on_other_category()) co_await next_frame("the shop's category");
   }
 
-  void mark_item() {
-    demonstrate_drag(true);
+  task<> mark_item() {
+    aim_at_item();
+    if (config_.tap_and_put_animation) co_await config_.tap_and_put_animation(item_point_, true);
+    // Else what the lesson queued after its wait would play over the player's own drag.
+    if (focus_on_field_) ctx_.cursor.stop_and_hide_cursor();
     const auto text = config_.on_buy_text_generator ? config_.on_buy_text_generator() : std::nullopt;
     bubble_ = text ? ctx_.show_npc_bubble(config_.npc, {*text, config_.left}) : npc_bubble();
     ctx_.cursor.raise();
   }
 
-  void demonstrate_drag(bool centre_camera) {
+  void aim_at_item() {
     ctx_.fader.set_hole_widget({"ui_shop", "shop_item_" + config_.object_type});
     ctx_.cursor.stop_and_hide_cursor();
     item_point_ = ctx_.fader.get_hole_center();
-    dispatch(config_.tap_and_put_animation, item_point_, centre_camera);
   }
 
   task<> place_item() {
@@ -147,7 +149,8 @@ class purchase : public tracked {
 
   void on_item_deactivated() {
     if (!focus_on_field_ || is_placing()) return;
-    demonstrate_drag(false);
+    aim_at_item();
+    if (config_.tap_and_put_animation) run_at_once(config_.tap_and_put_animation(item_point_, false));
     forget_grab();
     focus_on_field_ = false;
   }

@@ -21,8 +21,9 @@ struct buy_objects_config {
   std::optional<std::string> container_object;
   // The bubble's text once the item is marked; none for no bubble.
   std::function<std::optional<std::string>()> on_buy_text_generator;
-  // Queues the drag to the item's place. `centre_camera` is false when the player has let go of the item.
-  std::function<void(screen_point item_point, bool centre_camera)> tap_and_put_animation;
+  // Queues the drag to the item's place. `centre_camera` is true when the flow has just marked the item, and
+  // the lesson may wait then; it is false when the player has let go of the item, and the lesson may not.
+  std::function<task<>(screen_point item_point, bool centre_camera)> tap_and_put_animation;
   // Points the arrow at that place.
   std::function<void(pointer_arrow& arrow, screen_point item_point)> arrow_animation;
   std::function<bool()> is_not_complete_func;

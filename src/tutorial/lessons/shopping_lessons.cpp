@@ -26,6 +26,14 @@ screen_path calculate_cow_yard_points(tutorial& ctx) {
   return {{x + 0.37 * w, y + 0.6 * h}, {x + 0.5 * w, y + 0.45 * h}, {x + 0.5 * w, y + 0.7 * h}};
 }
 
+task<> show_cow_drag(tutorial& ctx, screen_point item) {
+  ctx.cursor.stop_and_hide_cursor();
+  const screen_path places = calculate_cow_yard_points(ctx);
+  const auto bought = static_cast<std::size_t>(ctx.get_tutorial_quest_progress());
+  if (bought < places.size()) ctx.cursor.animate_tap_and_put(item, places[bought]);
+  co_return;
+}
+
 task<> buy_cows(tutorial& ctx, const lesson_texts& texts) {
   const auto sheriff = co_await open_lesson(ctx, {"sheriff", {walk_along("tutorial_npc_track_stage_7.xml")}},
                                             "camera_stage_5", true);
@@ -37,12 +45,7 @@ task<> buy_cows(tutorial& ctx, const lesson_texts& texts) {
     if (owned >= herd_size) return std::nullopt;
     return texts[concat("*buy_cow_", owned + 1)];
   };
-  const auto show_drag = [&](screen_point item, bool) {
-    ctx.cursor.stop_and_hide_cursor();
-    const screen_path places = calculate_cow_yard_points(ctx);
-    const auto bought = static_cast<std::size_t>(ctx.get_tutorial_quest_progress());
-    if (bought < places.size()) ctx.cursor.animate_tap_and_put(item, places[bought]);
-  };
+  const auto show_drag = [&ctx](screen_point item, bool) { return show_cow_drag(ctx, item); };
   co_await do_buy_objects(
       ctx, {.npc = sheriff,
             .left = true,
@@ -66,11 +69,20 @@ std::vector<cell_position> calculate_new_plots_positions(tutorial& ctx) {
   return cells;
 }
 
-std::optional<cell_position> next_plot_cell(tutorial& ctx) {
+// The cell for the plot that is due; the last one while there is no candidate for it.
+cell_position next_plot_cell(tutorial& ctx, cell_position last) {
   const auto cells = calculate_new_plots_positions(ctx);
   const auto bought =
       static_cast<std::size_t>(std::max(ctx.get_tutorial_quest_progress() - plots_at_start, 0));
-  return bought < cells.size() ? std::optional(cells[bought]) : std::nullopt;
+  return bought < cells.size() ? cells[bought] : last;
+}
+
+// Marked from the flow's own task, the shop gets a moment before the drag is shown.
+task<> show_plot_drag(tutorial& ctx, cell_position& target, screen_point item, bool centre_camera) {
+  ctx.cursor.stop_and_hide_cursor();
+  target = next_plot_cell(ctx, target);
+  if (centre_camera) co_await wait_for(0.375s, "the shop to settle");
+  ctx.cursor.animate_tap_and_put(item, cell_center(ctx.engine, target));
 }
 
 task<> buy_plots(tutorial& ctx, const lesson_texts& texts) {
@@ -80,17 +92,12 @@ task<> buy_plots(tutorial& ctx, const lesson_texts& texts) {
   ctx.cursor.stop_and_hide_cursor();
 
   cell_position target = fallback_plot_cell;
-  const auto aim = [&] {
-    target = next_plot_cell(ctx).value_or(target);
-    return cell_center(ctx.engine, target);
-  };
   const auto show_drag = [&](screen_point item, bool centre_camera) {
-    ctx.cursor.stop_and_hide_cursor();
-    if (centre_camera) ctx.cursor.wait(0.375s);
-    ctx.cursor.animate_tap_and_put(item, aim());
+    return show_plot_drag(ctx, target, item, centre_camera);
   };
   const auto mark_place = [&](pointer_arrow& arrow, screen_point) {
-    arrow.point_to(aim());
+    target = next_plot_cell(ctx, target);
+    arrow.point_to(cell_center(ctx.engine, target));
     ctx.gating.add_enabled_cells(cells_taken_by(ctx, plot_type, target));
   };
   co_await do_buy_objects(
