@@ -28,8 +28,10 @@ class town_lesson : public with_lessons<device_test> {
 
 using moving_lesson = town_lesson<22>;
 using town_lessons = town_lesson<23>;
+using newspaper_lesson = town_lesson<24>;
 ON_BOTH_DEVICES(moving_lesson);
 ON_BOTH_DEVICES(town_lessons);
+ON_BOTH_DEVICES(newspaper_lesson);
 
 TEST_P(moving_lesson, the_factory_is_lifted_dragged_and_fixed_beside_its_old_place) {
   const auto [x, y] = on_books("milk_factory").position;
@@ -96,6 +98,14 @@ TEST_P(town_lessons, the_sheriff_shows_the_market_the_newspaper_and_the_sawmill)
   EXPECT_TRUE(game.shown("ui_shed_overfill_dlg"));
   EXPECT_TRUE(is_done(10068));
   EXPECT_FALSE(runner().is_active());
+}
+
+TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_is_closed) {
+  player.play_until([&] { return ctx().paused; }, "the newspaper");
+  const seconds opened = game.server().now();
+  game.tap("ui_mailbox_dlg/close_button");
+  game.run_until([&] { return is_done(10067); }, "the lesson's end");
+  EXPECT_GE(game.server().now() - opened, 3s);
 }
 
 TEST_P(town_lessons, a_moved_market_is_found_and_a_repaired_sawmill_is_passed_over) {

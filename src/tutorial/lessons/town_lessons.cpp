@@ -59,8 +59,10 @@ task<ref<widget>> invite_into(tutorial& ctx, const sight& place, field_object bu
 task<> let_player_browse(tutorial& ctx, const sight& place, ref<widget> window, seconds undisturbed) {
   ctx.set_pause();
   const auto close_button = window->find_child("close_button");
+  const screen_point way_out = close_button->screen_rect().center();
   close_button->raise();
-  point_at(ctx, close_button->screen_rect().center(), cursor_side::bottom_left, undisturbed);
+  if (undisturbed > 0s) co_await wait_for(undisturbed, "the player to look round");
+  point_at(ctx, way_out, cursor_side::bottom_left);
   co_await widget_disappears(ctx, std::string(place.window));
   ctx.unset_pause();
   ctx.cursor.stop_and_hide_cursor();
