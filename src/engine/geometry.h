@@ -41,6 +41,14 @@ struct cell_position {
   friend bool operator==(const cell_position&, const cell_position&) = default;
 };
 
+// A point of the field in cells, which may lie between the corners of cells.
+struct field_point {
+  double x = 0;
+  double y = 0;
+
+  friend bool operator==(const field_point&, const field_point&) = default;
+};
+
 struct cell_rect {
   int x = 0;
   int y = 0;

@@ -18,6 +18,8 @@ class scene_camera {
   virtual screen_point world_to_screen(world_position position) const = 0;
   // The screen point of a cell's corner.
   virtual screen_point field_to_screen(cell_position cell) const = 0;
+  // The screen point of any point of the field, such as a cell's middle.
+  virtual screen_point field_point_to_screen(field_point point) const = 0;
   virtual rectangle get_screen_rect(const field_object& object) const = 0;
 
   // Plays the effect of a construction that begins on the site at this position.

@@ -2,6 +2,7 @@
 #include "standin/server/construction.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lessons/moving_lesson.h"
 
 namespace brek::test {
 namespace {
@@ -32,6 +33,22 @@ using newspaper_lesson = town_lesson<24>;
 ON_BOTH_DEVICES(moving_lesson);
 ON_BOTH_DEVICES(town_lessons);
 ON_BOTH_DEVICES(newspaper_lesson);
+
+TEST(move_target, is_beside_the_building_and_aimed_at_its_middle) {
+  struct size_case {
+    int w, h;
+    cell_rect place;
+    field_point middle;
+  };
+  for (const auto& [w, h, place, middle] :
+       {size_case{4, 4, {10, 15, 4, 4}, {12, 17}}, size_case{3, 5, {10, 14, 3, 5}, {11.5, 16.5}},
+        size_case{0, 0, {10, 19, 0, 0}, {10, 19}}}) {
+    const object_info info{.width = w, .height = h};
+    const move_target target = move_target_of({.info = w ? &info : nullptr, .position = {10, 20}});
+    EXPECT_EQ(target.place, place) << w;
+    EXPECT_EQ(target.middle, middle) << w;
+  }
+}
 
 TEST_P(moving_lesson, the_factory_is_lifted_dragged_and_fixed_beside_its_old_place) {
   const auto [x, y] = on_books("milk_factory").position;

@@ -39,7 +39,11 @@ world_position camera::screen_to_world(screen_point point) const {
 }
 
 screen_point camera::field_to_screen(cell_position cell) const {
-  return world_to_screen({static_cast<double>(cell.x), static_cast<double>(cell.y)});
+  return field_point_to_screen({static_cast<double>(cell.x), static_cast<double>(cell.y)});
+}
+
+screen_point camera::field_point_to_screen(field_point point) const {
+  return world_to_screen({point.x, point.y});
 }
 
 std::array<screen_point, 4> camera::outline_of(cell_rect cells) const {

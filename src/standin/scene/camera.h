@@ -23,6 +23,7 @@ class camera : public part, public scene_camera {
   widget& view_widget() override { return view_; }
   screen_point world_to_screen(world_position position) const override;
   screen_point field_to_screen(cell_position cell) const override;
+  screen_point field_point_to_screen(field_point point) const override;
   rectangle get_screen_rect(const field_object& object) const override;
 
   void show_build_fx(cell_position position) override { dispatch(build_fx_player, position); }

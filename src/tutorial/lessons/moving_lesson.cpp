@@ -24,11 +24,6 @@ cell_size calculate_object_size(const field_object& object) {
   return object.info ? cell_size{object.info->width, object.info->height} : cell_size{};
 }
 
-cell_rect place_beside(const field_object& building) {
-  const auto [width, height] = calculate_object_size(building);
-  return {building.position.x, building.position.y - height - 1, width, height};
-}
-
 // Follows the move tool, and shows what to do with it until the building stands on its new place.
 class move_exercise : public tracked {
  public:
@@ -37,9 +32,8 @@ class move_exercise : public tracked {
       : ctx_(ctx),
         texts_(texts),
         building_id_(building.id),
-        target_(place_beside(building)),
-        target_point_(
-            ctx.engine.scene_view().field_to_screen({target_.x + target_.w / 2, target_.y + target_.h / 2})),
+        target_(move_target_of(building)),
+        target_point_(ctx.engine.scene_view().field_point_to_screen(target_.middle)),
         bubble_(ctx.show_npc_bubble(
             sheriff, {.text = texts["*sheriff_message_tap_on_object_for_move"], .left = true})) {}
 
@@ -79,7 +73,7 @@ class move_exercise : public tracked {
     move_tool_activated_ = true;
     demonstration_due_ = true;
     stop_demonstration();
-    ctx_.gating.add_enabled_cells(target_);
+    ctx_.gating.add_enabled_cells(target_.place);
     ctx_.arrow.point_to(target_point_);
   }
 
@@ -92,7 +86,7 @@ class move_exercise : public tracked {
   }
 
   void on_touch_up() {
-    if (building().position != cell_position{target_.x, target_.y})
+    if (building().position != cell_position{target_.place.x, target_.place.y})
       return ctx_.engine.tools().cancel_edit_tool();
     object_replaced_ = true;
     ctx_.arrow.destroy();
@@ -134,7 +128,7 @@ class move_exercise : public tracked {
   tutorial& ctx_;
   const lesson_texts& texts_;
   const int building_id_;
-  const cell_rect target_;
+  const move_target target_;
   const screen_point target_point_;
   npc_bubble bubble_;
   bool move_tool_activated_ = false;
@@ -168,6 +162,12 @@ task<> teach_moving(tutorial& ctx, const lesson_texts& texts) {
 }
 
 }  // namespace
+
+move_target move_target_of(const field_object& building) {
+  const auto [w, h] = calculate_object_size(building);
+  const auto [px, py] = building.position;
+  return {{px, py - h - 1, w, h}, {px + w / 2.0, py - h - 1 + h / 2.0}};
+}
 
 lesson brek_tutorial_stage_65() {
   return {"tutorial_stage_put_to_rights",
