@@ -1,5 +1,6 @@
 #include "core/init.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/device_pattern.h"
@@ -14,6 +15,37 @@ namespace {
 
 constexpr std::int64_t mebibyte = std::int64_t{1024} * 1024;
 
+std::string setting_text(std::string_view name, std::optional<double> value) {
+  if (!value) return {};
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, *value).ptr;
+  return concat(" ", name, " ", std::string_view(digits, end));
+}
+
+std::string setting_text(std::string_view name, std::optional<bool> value) {
+  return value ? concat(" ", name, *value ? " true" : " false") : "";
+}
+
+std::string setting_text(std::string_view name, std::optional<int> value) {
+  return value ? concat(" ", name, " ", *value) : "";
+}
+
+std::string settings_text(const performance_row& row) {
+  return concat(setting_text("scale", row.scale), setting_text("use_565", row.use_565),
+                row.use_lowres_models ? " use_lowres_models true" : "");
+}
+
+std::string settings_text(const workaround_row& row) {
+  const auto& values = row.workarounds;
+  return concat(setting_text("pot_rt", values.pot_rt), setting_text("flush_data", values.flush_data),
+                setting_text("flush_tex_data", values.flush_tex_data));
+}
+
+std::string settings_text(const memory_row& row) {
+  return concat(setting_text("minimum", row.minimum), setting_text("maximum", row.maximum),
+                setting_text("result", row.result));
+}
+
 // Matches rows to the device. With a label it logs how it decided.
 class device_matcher {
  public:
@@ -25,7 +57,7 @@ class device_matcher {
       const device_match& match = rows[index].match;
       if (!matches(match)) continue;
       log(concat("found matched config ", index + 1, " manufacturer '", match.manufacturer, "' model '",
-                 match.model, "' gpu '", match.gpu, "'"));
+                 match.model, "' gpu '", match.gpu, "'", settings_text(rows[index])));
       return &rows[index];
     }
     return nullptr;
@@ -38,8 +70,11 @@ class device_matcher {
                              (device.model && !match.model.empty()) || (device.gpu && !match.gpu.empty());
     // A row of which nothing can be compared says nothing about this device, unless it takes any text.
     if (!can_compare) device = {"", "", ""};
-    return field_matches("manufacturer", device.manufacturer, match.manufacturer) &&
-           field_matches("model", device.model, match.model) && field_matches("gpu", device.gpu, match.gpu);
+    // Every field is tried, so that the log names each one that fails.
+    const bool manufacturer = field_matches("manufacturer", device.manufacturer, match.manufacturer);
+    const bool model = field_matches("model", device.model, match.model);
+    const bool gpu = field_matches("gpu", device.gpu, match.gpu);
+    return manufacturer && model && gpu;
   }
 
   bool field_matches(std::string_view name, const std::optional<std::string>& text,
