@@ -213,10 +213,10 @@ TEST_F(platform, a_train_that_the_server_refused_can_be_sent_again) {
 }
 
 TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_up) {
-  home.process_end = game.server().now() + 3s;
+  home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
-  game.run_for(3.2s);
+  game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
   EXPECT_EQ(game.count("rating"), 0);
 
@@ -231,6 +231,25 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   EXPECT_EQ(game.open_dialog_count(), 0);
   tap_train();
   EXPECT_TRUE(game.shown("ui_platform_dlg"));
+}
+
+TEST_F(platform, the_countdown_ends_at_the_deadline_and_not_before) {
+  home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
+  tap_train();
+  game.run_for(home.process_end - game.server().now() - 0.3s);
+  EXPECT_TRUE(game.shown("ui_platform_dlg"));
+  EXPECT_EQ(game.caption("timer"), "1 s");
+  game.run_for(0.4s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_F(platform, a_dialog_opened_past_its_deadline_shows_no_countdown_before_it_closes) {
+  home.process_end = game.server().now() - 1s;
+  game.get<standin::engine_dialogs>().open("ui_platform_dlg");
+  EXPECT_EQ(game.caption("timer"), "");
+  EXPECT_EQ(game.find("progress").as<progress_bar>()->pos(), 0);
+  game.run_for(0.12s);
+  EXPECT_EQ(game.open_dialog_count(), 0);
 }
 
 TEST(platform_without_train, both_dialogs_close_at_once) {

@@ -37,7 +37,9 @@ void ui_platform_dlg::on_init_dialog() {
   init_train_button();
 
   departure_time_ = rounded_up(*record_.process_end);
-  show_countdown();
+  if (const auto bar = dialog_.find<progress_bar>("progress")) bar->set_range(0, params.offer_length.count());
+  // Past the deadline the first tick closes the dialog, so there is nothing to count down.
+  if (time_left() > 0s) show_countdown();
 }
 
 void ui_platform_dlg::end_dialog() {
@@ -140,16 +142,14 @@ void ui_platform_dlg::on_timer(milliseconds) {
 }
 
 whole_seconds ui_platform_dlg::time_left() const {
-  return departure_time_ - rounded_up(services_.clock().get_server_time_sec());
+  return rounded_up(departure_time_ - services_.clock().get_server_time_sec());
 }
 
 void ui_platform_dlg::show_countdown() {
   const whole_seconds left = time_left();
   ui_.set_caption("timer", ui_.str_time(left), dialog_);
-  if (const auto bar = dialog_.find<progress_bar>("progress")) {
-    bar->set_range(0, params.offer_length.count());
+  if (const auto bar = dialog_.find<progress_bar>("progress"))
     bar->set_pos((params.offer_length - left).count());
-  }
 }
 
 }  // namespace brek
