@@ -36,6 +36,7 @@ void orders_in_process_dialog::draw_board() {
 
   for (int slot = 0; slot < count; ++slot) create_order_cell(slot);
   ui_.show_all({"progress_bg", "status_lbl"}, true, dialog_);
+  show_form_rewards(ui_, dialog_, false);
   ui_.set_caption("recommend", "Этот заказ выполняется, подождите", dialog_);
   ui_.set_caption("status_lbl", "Будь на связи", dialog_);
   draw_sheets();
@@ -47,7 +48,6 @@ void orders_in_process_dialog::show_base_view() {
                 "donate_btn_bg", "send_btn_bg", "cancel_btn_bg"},
                false, dialog_);
   if (const auto row = dialog_.find_child("top_tbl")) ui_.show_all({"star_count", "star_icon"}, false, row);
-  show_form_rewards(ui_, dialog_, false);
 
   for (int slot = 0; slot < board_slot_count; ++slot) {
     if (const auto cell = find_order_cell(dialog_, slot)) {
