@@ -57,9 +57,10 @@ void box_view::set_count_label(std::string_view text) const {
 }
 
 void box_view::resize_info_lbl(widget& label, widget& text) const {
-  // The buyer's badge has a "bg" too.
+  // Nothing is resized unless all four are there. The buyer's badge has a "bg" too.
   const auto plate = label.find_child("bg");
-  if (!plate) return;
+  const auto anchor = label.find_child("lbl_tr");
+  if (!plate || !anchor) return;
   const double margin = services_.device().is_tablet ? 10 : 5;
   const double text_width = services_.dialogs().calc_text_size(text.caption(), text).w;
   double width = text_width + 2 * margin;
@@ -70,8 +71,6 @@ void box_view::resize_info_lbl(widget& label, widget& text) const {
   plate->set_width(width);
   label.set_width(width);
 
-  const auto anchor = label.find_child("lbl_tr");
-  if (!anchor) return;
   const screen_point shift = anchor->screen_rect().center() - label.screen_rect().center();
   label.move_by(shift);
   anchor->move_by(shift * -1);
