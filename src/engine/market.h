@@ -59,7 +59,8 @@ class market_service {
   // The wait for the next free ad, which `adv_price` ends. The price may come with either sign.
   virtual whole_seconds get_time_to_start_adv() const = 0;
   virtual int adv_price() const = 0;
-  virtual void accelerate_adv_timer() = 0;
+  // Ends the wait; `slot` is the box that the player looks after, when there is one.
+  virtual void accelerate_adv_timer(std::optional<int> slot) = 0;
 
   bool is_free_ad_available() const { return get_time_to_start_adv() <= 0s; }
 };

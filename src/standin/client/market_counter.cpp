@@ -83,7 +83,8 @@ void market_counter::advertise_slot(int slot) {
   change_box("market_advertise", {slot, box}, [=, this] { return hall_.advertise(slot); });
 }
 
-void market_counter::accelerate_adv_timer() {
+// The wait is the market's, whichever slot asks.
+void market_counter::accelerate_adv_timer(std::optional<int> /*slot*/) {
   if (check_gold(hall_.terms().ad_price))
     link_.send("market_skip_ad_wait", [this] { return hall_.skip_ad_wait(); });
 }

@@ -43,7 +43,7 @@ class market_counter : public part, public market_service {
   void advertise_slot(int slot) override;
   whole_seconds get_time_to_start_adv() const override { return rounded_up(hall_.time_to_free_ad()); }
   int adv_price() const override { return -hall_.terms().ad_price; }
-  void accelerate_adv_timer() override;
+  void accelerate_adv_timer(std::optional<int> slot) override;
 
  private:
   struct expected_box {

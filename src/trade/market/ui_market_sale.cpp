@@ -73,7 +73,7 @@ void ui_market_sale::toggle_ad() {
 }
 
 void ui_market_sale::skip_ad_wait() {
-  market_.accelerate_adv_timer();
+  market_.accelerate_adv_timer(std::nullopt);
   need_advertise_ = true;
 }
 

@@ -9,7 +9,7 @@ ui_market_sale_edit::ui_market_sale_edit(dialog_context context)
     : script_dialog(context), market_(services_.market()) {
   bind_action("close_button", [this] { dialog_.end_dialog(); });
   bind_action("create_btn", [this] { order_ad(); });
-  bind_action("speedup_button", [this] { market_.accelerate_adv_timer(); });
+  bind_action("speedup_button", [this] { market_.accelerate_adv_timer(slot()); });
   bind_action("donate_for_cancel_btn", [this] { take_back(); });
 }
 
@@ -18,6 +18,7 @@ void ui_market_sale_edit::on_init_dialog() {
   if (const auto container = dialog_.find_child("advertising")) panel_.emplace(ui_, *container);
   set_info();
   update_advertising();
+  if (!panel_) return;
   if (dialog_.find_child("donate_btn"))
     ui_.set_caption("donate_count_lbl", market_.delete_slot_price(), dialog_);
 }
