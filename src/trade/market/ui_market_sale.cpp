@@ -23,9 +23,11 @@ ui_market_sale::ui_market_sale(dialog_context context)
 
 void ui_market_sale::on_init_dialog() {
   picker_.configure_form(dialog_, picker_mode::market_sale);
-  panel_.emplace(ui_, *dialog_.find_child("advertising"));
+  const auto container = dialog_.find_child("advertising");
+  if (container) panel_.emplace(ui_, *container);
   picker_.on_init_dialog();
-  panel_->container().set_visible(false);
+  // Hidden until the first pick.
+  if (panel_) panel_->container().set_visible(false);
 }
 
 void ui_market_sale::update_visual() {
@@ -45,11 +47,12 @@ void ui_market_sale::select_item(const object_info& item, int stock) {
   if (stock <= 0 || unit_price < 0) return;
   form_.pick(item, stock, unit_price);
   sell_item_id_ = item.type_id;
-  panel_->container().set_visible(true);
+  if (panel_) panel_->container().set_visible(true);
 }
 
 void ui_market_sale::on_timer(milliseconds tick) {
   form_.on_timer(tick);
+  if (!panel_) return;
   if (!market_.is_free_ad_available()) {
     panel_->set_time_left(market_.get_time_to_start_adv());
     start_free_adv_ = true;
@@ -61,7 +64,7 @@ void ui_market_sale::on_timer(milliseconds tick) {
 }
 
 void ui_market_sale::update_advertising() {
-  if (!panel_->container().visible()) return;
+  if (!panel_ || !panel_->container().visible()) return;
   const bool available = market_.is_free_ad_available();
   if (!available) need_advertise_ = false;
   panel_->show_state(available ? ad_state::free_ad_available : ad_state::waiting, need_advertise_);
@@ -82,7 +85,7 @@ void ui_market_sale::sell() {
   if (!item) return;
   const int slot = params.slot_idx.value_or(0);
   if (!market_.is_slot_busy(slot)) {
-    const bool advertise = market_.is_free_ad_available() && panel_->is_checked();
+    const bool advertise = market_.is_free_ad_available() && panel_ && panel_->is_checked();
     market_.add_product_to_slot(slot, sell_item_id_, item->quantity(), item->price(), advertise);
   }
   dialog_.end_dialog();
