@@ -172,7 +172,7 @@ TEST_P(sour_cream_lesson, without_a_factory_the_player_gets_the_farm_back) {
                 [](const auto& object) { return object.type->info.type_name == "milk_factory"; });
   game.restart();
   game.run_for(0.1s);
-  EXPECT_TRUE(game.take_error("needs a milk_factory"));
+  EXPECT_TRUE(game.take_error("needs an object of type milk_factory"));
   EXPECT_FALSE(runner().is_active());
 }
 

@@ -8,7 +8,8 @@ namespace brek {
 
 bool farm_lacks(tutorial& ctx, std::string_view type_name) {
   if (ctx.first_object(type_name)) return false;
-  ctx.engine.devlog().error(concat("[tutorial] the lesson needs a ", type_name, ", and the farm has none"));
+  ctx.engine.devlog().error(
+      concat("[tutorial] the lesson needs an object of type ", type_name, ", and the farm has none"));
   return true;
 }
 
