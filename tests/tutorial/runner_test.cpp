@@ -38,6 +38,14 @@ TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_on
   for (int row = 19; row < 23; ++row, game.step()) EXPECT_EQ(current_row(game), row);
 }
 
+TEST_F(runner_test, a_cancelled_wait_leaves_its_event_to_the_quests) {
+  start_lesson(short_lesson, 18);
+  const auto waiting = ctx().threads.start_thread(ctx().events.wait_single_event("wagon:clicked"));
+  game.step();
+  waiting->cancel();
+  EXPECT_FALSE(ctx().events.on_quest_event("wagon:clicked", 1));
+}
+
 TEST_F(runner_test, nothing_starts_during_the_intro_movie) {
   game.get<standin::engine_dialogs>().intro_movie_playing = true;
   start_lesson();
