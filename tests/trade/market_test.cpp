@@ -8,7 +8,6 @@
 #include "standin/server/people.h"
 #include "standin/server/quest_book.h"
 #include "standin/windows/engine_dialogs.h"
-#include "standin/windows/screen.h"
 #include "support/game_test.h"
 
 namespace brek::test {
@@ -28,12 +27,7 @@ class market : public device_test {
     open();
   }
 
-  // Within one frame: a rebuild between press and release would take the box from under the finger.
-  void tap(std::string_view path) {
-    const screen_point point = game.reach(path);
-    game.get<standin::screen>().touch().press(point);
-    game.release(point);
-  }
+  void tap(std::string_view path) { game.tap(path); }
 
   void tap_and_settle(std::string_view path) {
     tap(path);
@@ -196,6 +190,23 @@ TEST_P(market, only_every_second_report_rebuilds_and_a_refusal_is_shown_whicheve
     EXPECT_TRUE(game.shown("box_1/add_btn"));
     EXPECT_EQ(game.count("corn"), 30);
   }
+}
+
+TEST_P(market, a_rebuild_waits_for_the_finger_so_that_the_tap_still_counts) {
+  open();
+  game.settle();
+  const auto box = game.find("box_1");
+  const screen_point point = game.reach("box_1");
+  game.press(point);
+  for (int reports = 0; reports < 2; ++reports) {
+    game.server().changed();
+    game.run_for(0.2s);
+  }
+  EXPECT_TRUE(box);
+  game.release(point);
+  EXPECT_TRUE(game.shown("ui_market_sale"));
+  game.run_for(0.2s);
+  EXPECT_FALSE(box);
 }
 
 TEST_P(market, a_box_is_added_for_gold_and_scrolled_to) {

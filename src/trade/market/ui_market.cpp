@@ -64,10 +64,24 @@ void ui_market::on_close_button_action() {
 }
 
 void ui_market::update_form() {
+  // A rebuild would take the box from under the player's finger, and the tap with it.
+  rebuild_held_ = is_list_touched();
+  if (rebuild_held_) return;
   need_update_form_ = false;
   friends_.cache_friends();
   if (list_) rebuild_list();
   navigation_.rebuild_buttons();
+}
+
+void ui_market::on_timer(milliseconds /*tick*/) {
+  if (rebuild_held_ && !is_list_touched()) update_form();
+}
+
+bool ui_market::is_list_touched() const {
+  for (auto touched = services_.windows().capture_widget(); touched && list_; touched = touched->parent()) {
+    if (touched == ref<widget>(list_)) return true;
+  }
+  return false;
 }
 
 void ui_market::rebuild_list() {

@@ -17,12 +17,14 @@ class ui_market : public script_dialog {
 
   void on_init_dialog() override;
   void update_dialog() override;
+  void on_timer(milliseconds tick) override;
 
  private:
   enum class drawing { first, after_purchase };
 
   void on_close_button_action();
   void update_form();
+  bool is_list_touched() const;
   void rebuild_list();
   void scroll_to_first();
   void scroll_to_box(int number);
@@ -56,6 +58,7 @@ class ui_market : public script_dialog {
   bool need_update_form_ = true;
   bool farm_changed_ = true;
   bool slot_added_ = false;
+  bool rebuild_held_ = false;  // Until the finger has left the list.
   bool is_tutorial_mode_ = false;
 };
 
