@@ -17,7 +17,8 @@ class widget;
 class sub_model : public tracked {
  public:
   virtual bool is_ready() const = 0;
-  // Replaces the current animation and those behind it, or queues one behind them.
+  // Replaces the current animation and those behind it, or queues one behind them. `on_end` runs once the
+  // animation has played to its end, so never for one that was replaced.
   virtual void set_animation(std::string_view name, bool loop, callback on_end = {}) = 0;
   virtual void append_animation(std::string_view name, bool loop, callback on_end = {}) = 0;
 
