@@ -66,7 +66,11 @@ class widget : public tracked {
   // The widget's picture, be it an image, a texture or a brush; empty for none.
   virtual const std::string& texture_name() const = 0;
   virtual void set_texture_name(std::string_view name) = 0;
+  // The picture at an address comes later. Until then the widget shows the progress set before, a turning
+  // indicator or a picture, or without one what it showed.
   virtual void set_remote_texture(std::string_view address) = 0;
+  virtual void set_ready_progress_as_indicator() = 0;
+  virtual void set_seady_progress_as_image(std::string_view image) = 0;
   // Whether the picture that was set exists.
   virtual bool has_image() const = 0;
 

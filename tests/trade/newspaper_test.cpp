@@ -231,6 +231,24 @@ TEST_F(newspaper_edges, names_its_advertisers_once_their_profiles_have_come) {
             (std::vector<std::string>{"2001", "3003"}));
 }
 
+TEST_F(newspaper_edges, turns_its_spinner_while_loading_and_shows_a_default_avatar_until_the_picture_comes) {
+  // The advertiser of the first cell of a page.
+  const auto photo_on = [&](int page) { return game.at(concat("page_", page)).find_child("user_photo"); };
+  const auto picture_on = [&](int page) { return standin::node_of(*photo_on(page)).shown_picture(); };
+  offer().state = material_offer::state_bought;
+  serve_ads_of({"2001", "-7", "-42"});
+  game.tap_object("mailbox");
+  EXPECT_EQ(standin::node_of(game.at("circle_progress")).shown_picture(), "loading_indicator");
+
+  game.run_until([&] { return game.shown("paper"); }, "the book");
+  EXPECT_EQ(photo_on(1)->texture_name(), "https://avatars.example/2001");
+  EXPECT_EQ(picture_on(1), "default_avatar");
+  game.settle();
+  game.run_for(0.6s);
+  EXPECT_EQ(picture_on(1), "remote_picture");
+  EXPECT_EQ(picture_on(2), "jill_1");
+}
+
 TEST_F(newspaper_edges, closes_after_its_load_and_after_a_failed_one_and_below_level_three) {
   game.tap_object("mailbox");
   game.tap("ui_mailbox_dlg/close_button");

@@ -18,13 +18,20 @@ rectangle node::screen_rect() const {
 
 void node::set_texture_name(std::string_view name) {
   texture_name_ = name;
+  look_name_ = name;
   look_ = screen_.data().find_look(texture_name_);
+  remote_.forget();
 }
 
-// Nothing is fetched: the address is kept, and one picture stands for all of them.
 void node::set_remote_texture(std::string_view address) {
   texture_name_ = address;
-  look_ = screen_.data().find_look("remote_picture");
+  remote_.load(address, screen_.time());
+}
+
+std::string_view node::shown_picture() const {
+  if (!remote_.is_set()) return look_name_;
+  const std::string_view picture = remote_.picture(screen_.time());
+  return picture.empty() ? look_name_ : picture;
 }
 
 ref<widget> node::parent() const { return parent_ ? ref<widget>(*parent_) : nullptr; }

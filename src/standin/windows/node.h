@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "engine/widget.h"
 #include "standin/windows/canvas.h"
+#include "standin/windows/remote_texture.h"
 
 namespace brek::standin {
 
@@ -38,7 +39,14 @@ class node : public virtual widget {
   const std::string& texture_name() const override { return texture_name_; }
   void set_texture_name(std::string_view name) override;
   void set_remote_texture(std::string_view address) override;
-  bool has_image() const override { return look_ != nullptr; }
+  void set_ready_progress_as_indicator() override { remote_.show_indicator_while_loading(); }
+  void set_seady_progress_as_image(std::string_view image) override {
+    remote_.show_image_while_loading(image);
+  }
+  // An address counts as a picture, even one that never arrives.
+  bool has_image() const override { return look_ != nullptr || remote_.is_set(); }
+  // The name of the picture that it shows now; empty for none.
+  std::string_view shown_picture() const;
 
   ref<widget> parent() const override;
   void set_parent(widget& parent) override;
@@ -107,6 +115,7 @@ class node : public virtual widget {
   void close_tree();
   bool is_usable() const { return active_ && !disabled_; }
   void apply_transform(canvas& target) const;
+  void paint_picture(canvas& target) const;
 
   node* parent_ = nullptr;
   std::vector<std::unique_ptr<node>> children_;
@@ -116,7 +125,9 @@ class node : public virtual widget {
   touch_actions touch_;
   std::string caption_;
   std::string texture_name_;
+  std::string look_name_;  // Of `look_`, which stays while a remote picture is on its way.
   const look* look_ = nullptr;
+  remote_texture remote_;
   bool visible_ = true;
   bool disabled_ = false;
   bool active_ = true;

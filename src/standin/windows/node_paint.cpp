@@ -34,15 +34,30 @@ void node::apply_transform(canvas& target) const {
 }
 
 void node::paint_self(canvas& target) const {
-  static const look missing{.fill = rgba{1, 0, 1}};
-  if (!texture_name_.empty()) {
-    target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(),
-                     is_grayscaled(*this) || (is_button && !is_usable()));
-  }
+  if (!texture_name_.empty()) paint_picture(target);
   if (caption_.empty()) return;
   const rectangle area{text_margin.w, text_margin.h, rect_.w - 2 * text_margin.w,
                        rect_.h - 2 * text_margin.h};
   target.draw_text(caption_, style, area);
+}
+
+void node::paint_picture(canvas& target) const {
+  static const look missing{.fill = rgba{1, 0, 1}};
+  const bool gray = is_grayscaled(*this) || (is_button && !is_usable());
+  if (!remote_.is_set()) return target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(), gray);
+
+  const look* shown = shown_picture() == look_name_ ? look_ : screen_.data().find_look(shown_picture());
+  if (!shown) return;
+  target.save();
+  if (remote_.turns(screen_.time())) {
+    constexpr seconds turn_time = 1.5s;
+    const screen_point centre = bounds().center();
+    target.translate(centre);
+    target.rotate(-360 * std::fmod(seconds(screen_.time()) / turn_time, 1.0));
+    target.translate(centre * -1);
+  }
+  target.draw_look(*shown, bounds(), screen_.unit(), gray);
+  target.restore();
 }
 
 }  // namespace brek::standin

@@ -5,7 +5,6 @@
 #include "standin/windows/book_node.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/windows/layout_factory.h"
-#include "standin/windows/spinner_node.h"
 
 namespace brek::standin {
 
@@ -15,7 +14,6 @@ void add_newspaper(const assembly& with) {
 
   auto& layouts = with.get<layout_factory>();
   layouts.add_class("book", [](node& parent) -> node& { return parent.add<book_node>(); });
-  layouts.add_class("spinner", [](node& parent) -> node& { return parent.add<spinner_node>(); });
 
   with.get<field_input>().set_object_action(
       "mailbox", [&dialogs, &field = with.get<field_mirror>()](const field_object&) {

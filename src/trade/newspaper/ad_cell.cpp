@@ -33,7 +33,11 @@ void show_advertiser(const ui_utils& ui, const users& friends, widget& cell, std
   auto [name, avatar] = look_up(ui.engine(), friends, user_id);
   if (name == "") name = ui.engine().native().player_farm_name();
   if (name && !name->empty()) ui.set_caption("farm_name_label", *name, cell);
-  photo->set_picture(avatar.image.empty() ? avatar_at("") : avatar);
+  if (avatar.image.empty()) avatar = avatar_at("");
+  // A bot's picture is the bundle's, so it is not fetched.
+  if (avatar.is_local) return photo->set_texture_name(avatar.image);
+  photo->set_seady_progress_as_image(default_avatar);
+  photo->set_remote_texture(avatar.image);
 }
 
 }  // namespace

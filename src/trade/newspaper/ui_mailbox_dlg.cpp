@@ -44,7 +44,12 @@ void ui_mailbox_dlg::on_init_dialog() {
   paper_ = dialog_.find<book_view>("paper");
   paper_->set_visible(false);
   paper_->set_current_page_changed_action([this] { dialog_.play_sound("mail_paper"); });
-  ui_.show("circle_progress", true, dialog_);
+  if (const auto spinner = dialog_.find_child("circle_progress")) {
+    spinner->set_visible(true);
+    spinner->set_ready_progress_as_indicator();
+    // A picture that never arrives, so that the indicator turns until the book is shown.
+    spinner->set_remote_texture("unknown_texture_name");
+  }
 
   need_await_command_end_ = true;
   run_server_command(
