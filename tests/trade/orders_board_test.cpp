@@ -241,11 +241,10 @@ TEST_F(orders_board_edges, stays_shut_during_the_friends_lesson) {
   EXPECT_EQ(events("orders_board:board_order_show_event"), 0);
 }
 
-TEST_F(first_order, the_in_process_view_of_an_empty_board_keeps_the_layouts_form) {
+TEST_F(first_order, the_in_process_view_of_an_empty_board_only_says_so) {
   game.get<standin::engine_dialogs>().open("orders_in_process_dialog");
   EXPECT_EQ(game.caption("recommend"), "На данный момент заказов нет.");
-  EXPECT_TRUE(game.shown("form_coin_icon") && game.shown("form_star_icon"));
-  EXPECT_FALSE(game.shown("materials_tbl") || game.shown("status_lbl"));
+  EXPECT_FALSE(game.shown("form_coin_icon") || game.shown("materials_tbl") || game.shown("status_lbl"));
   game.picture("orders_in_process_dialog_empty");
 }
 
