@@ -237,8 +237,12 @@ TEST_F(newspaper_edges, turns_its_spinner_while_loading_and_shows_a_default_avat
   const auto picture_on = [&](int page) { return standin::node_of(*photo_on(page)).shown_picture(); };
   offer().state = material_offer::state_bought;
   serve_ads_of({"2001", "-7", "-42"});
+  link().hold("brek_newspaper_get_ads_command");
   game.tap_object("mailbox");
+  game.run_for(0.3s);
   EXPECT_EQ(standin::node_of(game.at("circle_progress")).shown_picture(), "loading_indicator");
+  game.picture("ui_mailbox_dlg_loading");
+  link().release("brek_newspaper_get_ads_command");
 
   game.run_until([&] { return game.shown("paper"); }, "the book");
   EXPECT_EQ(photo_on(1)->texture_name(), "https://avatars.example/2001");
