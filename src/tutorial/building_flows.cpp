@@ -21,13 +21,13 @@ class building_steps {
     ctx.gating.allowed_tags.insert(config.buildsite);
   }
 
-  const field_object* site(qvn_object_state state) const {
+  std::optional<field_object> site(qvn_object_state state) const {
     return ctx_.first_object(config_.buildsite, state);
   }
 
   task<> put() {
     const auto bubble = ctx_.show_npc_bubble(npc_, {config_.text_first, config_.left, config_.side});
-    point_at(ctx_, screen_center(ctx_, *site(state_wait_for_put)));
+    if (const auto target = site(state_wait_for_put)) point_at(ctx_, screen_center(ctx_, *target));
     co_await ctx_.events.wait_single_event(config_.buildsite + ":put");
     ctx_.cursor.stop_and_hide_cursor();
   }
@@ -48,7 +48,7 @@ class building_steps {
 
     const auto bubble = ctx_.show_npc_bubble(npc_, {config_.text_second, config_.left});
     const auto allowed = allow(ctx_, action_complete_building);
-    point_at(ctx_, screen_center(ctx_, *site(state_wait_for_complete_build)));
+    if (const auto target = site(state_wait_for_complete_build)) point_at(ctx_, screen_center(ctx_, *target));
     co_await wait_for_building();
     ctx_.cursor.stop_and_hide_cursor();
   }
@@ -64,7 +64,7 @@ class building_steps {
   }
 
  private:
-  bool stands() const { return ctx_.first_object(config_.object_type) != nullptr; }
+  bool stands() const { return ctx_.first_object(config_.object_type).has_value(); }
 
   task<> point_at_speedup_button() {
     point_at(ctx_, get_item_point(ctx_.engine, {"ui_progress_bubble", "speedup_button"}),
@@ -74,7 +74,7 @@ class building_steps {
 
   task<> point_at_construction() {
     ctx_.cursor.stop_and_hide_cursor();
-    if (const auto* target = site(state_building)) {
+    if (const auto target = site(state_building)) {
       point_at(ctx_, screen_center(ctx_, *target), cursor_side::top_right, 0.1s);
     }
     co_return;

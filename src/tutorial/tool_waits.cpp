@@ -52,7 +52,7 @@ task<> wait_quests_progress(tutorial& ctx, int num, tool_demonstrations demonstr
 task<> wait_quests_factory_progress(tutorial& ctx, qvn_object_state num_state, std::string type_object,
                                     tool_demonstrations demonstrations) {
   return demonstrate_until(
-      ctx, [=, &ctx] { return ctx.first_object(type_object, num_state) != nullptr; },
+      ctx, [=, &ctx] { return ctx.first_object(type_object, num_state).has_value(); },
       std::move(demonstrations));
 }
 

@@ -107,11 +107,11 @@ std::vector<field_object> tutorial::get_objects(std::string_view type_name,
   return found;
 }
 
-const field_object* tutorial::first_object(std::string_view type_name,
-                                           std::optional<qvn_object_state> state) const {
+std::optional<field_object> tutorial::first_object(std::string_view type_name,
+                                                   std::optional<qvn_object_state> state) const {
   const auto objects = engine.field().get_objects_by_type_name(type_name);
   const auto found = std::ranges::find_if(objects, is_in(state));
-  return found == objects.end() ? nullptr : &*found;
+  return found == objects.end() ? std::nullopt : std::optional(*found);
 }
 
 ref<widget> tutorial::widget_is_visible(std::string_view tag) const {

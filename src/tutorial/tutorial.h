@@ -57,9 +57,9 @@ class tutorial {
 
   std::vector<field_object> get_objects(std::string_view type_name,
                                         std::optional<qvn_object_state> state = {}) const;
-  // The first of those. It allocates nothing, so it suits a wait; it is good until the next wait.
-  const field_object* first_object(std::string_view type_name,
-                                   std::optional<qvn_object_state> state = {}) const;
+  // The first of those, as it is now. It allocates nothing, so it suits a wait.
+  std::optional<field_object> first_object(std::string_view type_name,
+                                           std::optional<qvn_object_state> state = {}) const;
   ref<widget> widget_is_visible(std::string_view tag) const;
   void lock_ui_main_out(bool lock);
 

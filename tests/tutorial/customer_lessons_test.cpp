@@ -19,6 +19,18 @@ class customer_lesson : public with_lessons<device_test> {
   void play_to_window(std::string_view tag) {
     player.play_until([&] { return game.shown(tag); }, tag);
   }
+  void take_away(std::string_view type) {
+    std::erase_if(game.server().home().objects,
+                  [&](const auto& object) { return object.type->info.type_name == type; });
+    game.server().changed();
+    game.step();
+  }
+  void expect_screen_back(std::string_view type) {
+    player.play_until([&] { return !runner().is_active(); }, "the screen back");
+    EXPECT_TRUE(game.take_error(concat("needs an object of type ", type, ", and the farm has none")));
+    game.tap("button_friends");
+    EXPECT_TRUE(game.shown("ui_friends_panel"));
+  }
   void picture_of_pointer(std::string_view name) {
     player.play_until([&] { return ctx().cursor.animating(); }, name);
     player.watch_until_cursor_touches();
@@ -103,6 +115,18 @@ TEST_P(board_lessons, the_first_order_is_sent_and_its_reward_collected) {
   game.settle();
   EXPECT_TRUE(is_done(10047));
   EXPECT_GT(game.count("coins"), coins);
+}
+
+TEST_P(board_lessons, a_board_taken_away_during_the_greeting_gives_the_screen_back) {
+  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting");
+  take_away("orders_board");
+  expect_screen_back("orders_board");
+}
+
+TEST_P(board_lessons, a_board_taken_away_while_it_is_pointed_at_gives_the_screen_back) {
+  player.play_until([&] { return ctx().cursor.animating(); }, "the pointer at the board");
+  take_away("orders_board");
+  expect_screen_back("orders_board");
 }
 
 TEST_P(board_lessons, a_player_who_has_slipped_off_to_a_friend_is_brought_home) {

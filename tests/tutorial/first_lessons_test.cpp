@@ -18,7 +18,7 @@ class first_lessons : public with_lessons<device_test> {
     game.get<standin::engine_dialogs>().intro_movie_playing = false;
   }
 
-  bool stands(std::string_view type) { return ctx().first_object(type) != nullptr; }
+  bool stands(std::string_view type) { return ctx().first_object(type).has_value(); }
 
   int row_due() {
     if (!quests().find(10001)->completed) return 1;

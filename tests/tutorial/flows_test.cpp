@@ -101,7 +101,7 @@ TEST_P(factory_flow, a_reset_in_the_shop_frees_it_and_a_standing_building_ends_t
   EXPECT_FALSE(game.shown("ui_shop") || runner().need_hold());
   game.release({0, 0});
 
-  player.play_until([&] { return ctx().first_object("milk_factory") != nullptr; }, "the factory");
+  player.play_until([&] { return ctx().first_object("milk_factory").has_value(); }, "the factory");
   runner().reset();
   game.run_for(0.5s);
   EXPECT_EQ(current_row(game), 13);

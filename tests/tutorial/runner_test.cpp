@@ -175,7 +175,8 @@ TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
   EXPECT_TRUE(runner().is_action_allowed(&plot, action_pick));
   EXPECT_TRUE(runner().is_action_allowed(nullptr, action_put));
   EXPECT_FALSE(runner().is_action_allowed(&plot, action_put));
-  EXPECT_FALSE(runner().is_action_allowed(ctx().first_object("market"), action_pick));
+  const field_object market = ctx().get_objects("market").front();
+  EXPECT_FALSE(runner().is_action_allowed(&market, action_pick));
   EXPECT_TRUE(runner().is_bubble_element_allowed("multi_button", "sickle"));
   EXPECT_FALSE(runner().is_bubble_element_allowed("multi_button", "corn_seed"));
   EXPECT_FALSE(runner().has_enabled_cells());

@@ -61,14 +61,14 @@ class shopping_row : public with_lessons<device_test> {
     reach_item(type);
     watch("item");
     stray(type, {place.x + 2, place.y + 9});
-    player.play_until([&] { return ctx().first_object(type + "_buildsite") != nullptr; }, "the site");
+    player.play_until([&] { return ctx().first_object(type + "_buildsite").has_value(); }, "the site");
     watch("site");
     finish();
     EXPECT_EQ(ctx().first_object(type)->position, place);
   }
 
   void restart_when_built(const std::string& type) {
-    player.play_until([&] { return ctx().first_object(type) != nullptr; }, "the building");
+    player.play_until([&] { return ctx().first_object(type).has_value(); }, "the building");
     game.restart();
     game.run_until([&] { return current_row(game) > Row; }, "the lesson to end unaided", 20s);
     EXPECT_EQ(ctx().get_objects(type).size(), 1);
@@ -90,7 +90,7 @@ TEST_P(cow_purchase, the_advice_counts_the_cows_also_after_a_restart) {
   watch("item");
   EXPECT_THAT(advice(), HasSubstr("into the pen"));
   stray("cow", {26, 22});
-  player.play_until([&] { return ctx().first_object("cow") != nullptr; }, "the first cow");
+  player.play_until([&] { return ctx().first_object("cow").has_value(); }, "the first cow");
   game.restart();
   reach_item("cow");
   EXPECT_THAT(advice(), HasSubstr("Buy another"));

@@ -92,7 +92,7 @@ task<> show_speed_up_taps(tutorial& ctx, bool bubble_up) {
   const auto is_outdated = [&] { return is_tool_bubble_up(ctx) != bubble_up || !producing_cow(); };
   do {
     if (is_tool_bubble_up(ctx) != bubble_up) co_return;
-    if (const field_object* cow = producing_cow()) {
+    if (const auto cow = producing_cow()) {
       show_one_tap(ctx, bubble_up ? get_item_point(ctx.engine, {"ui_progress_bubble", "speedup_button"})
                                   : screen_center(ctx, *cow));
       if (co_await wait_cursor_animating(ctx, is_outdated)) co_return;

@@ -39,7 +39,7 @@ cell_position moved(cell_position cell, cell_position by) { return {cell.x + by.
 bool is_bought(const tutorial& ctx, const factory_plan& plan) {
   return ctx.first_object(plan.buildsite, qvn_object_state::state_building) ||
          ctx.first_object(plan.buildsite, qvn_object_state::state_wait_for_complete_build) ||
-         ctx.first_object(plan.type);
+         ctx.first_object(plan.type).has_value();
 }
 
 task<> walk_to_site(tutorial& ctx, factory_plan plan) {
@@ -76,8 +76,9 @@ task<> buy_factory(tutorial& ctx, factory_plan plan, cell_position place, npc_ha
 }
 
 task<> build_factory(tutorial& ctx, const lesson_texts& texts, factory_plan plan) {
-  if (farm_lacks(ctx, yard_type)) co_return;
-  const cell_position place = moved(ctx.first_object(yard_type)->position, plan.from_yard);
+  const auto yard = needed_object(ctx, yard_type);
+  if (!yard) co_return;
+  const cell_position place = moved(yard->position, plan.from_yard);
   const tutorial_npc_config standing{"sheriff", {stand_at_end_of(plan.route)}};
 
   co_await walk_to_site(ctx, plan);

@@ -204,7 +204,7 @@ task<> visit_jill(tutorial& ctx, const lesson_texts& texts) {
   co_await fly(ctx, "camera_stage_56");
   co_await say(ctx, jill_says(texts["*dialog"]));
 
-  const field_object* market = ctx.first_object("market");
+  const auto market = ctx.first_object("market");
   if (!market)
     co_return ctx.engine.devlog().error(concat(visit_prefix, ": not found market object on field!!!"));
   co_await lead_through_market(

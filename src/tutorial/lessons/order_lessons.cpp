@@ -22,14 +22,18 @@ struct order_points {
   screen_point top_left;
 };
 
-order_points calculate_order_points(tutorial& ctx) {
-  const rectangle board = ctx.engine.scene_view().get_screen_rect(*ctx.first_object(board_type));
-  return {{board.x + 0.4 * board.w, board.y + 0.6 * board.h}, {board.x, board.y + board.h}};
+// Each is empty when its object is not there.
+std::optional<order_points> calculate_order_points(tutorial& ctx) {
+  const auto board = ctx.first_object(board_type);
+  if (!board) return std::nullopt;
+  const rectangle rect = ctx.engine.scene_view().get_screen_rect(*board);
+  return order_points{{rect.x + 0.4 * rect.w, rect.y + 0.6 * rect.h}, {rect.x, rect.y + rect.h}};
 }
 
-screen_point calculate_wagon_point(tutorial& ctx) {
-  return ctx.engine.scene_view().world_to_screen(
-      ctx.actors.wagon.is_created()->get_world_position_for_placeholder("main", "wagon"));
+std::optional<screen_point> calculate_wagon_point(tutorial& ctx) {
+  const auto wagon = ctx.actors.wagon.is_created();
+  if (!wagon) return std::nullopt;
+  return ctx.engine.scene_view().world_to_screen(wagon->get_world_position_for_placeholder("main", "wagon"));
 }
 
 scoped board_tutorial_mode(tutorial& ctx) {
@@ -63,12 +67,14 @@ task<> have_board_opened(tutorial& ctx, npc_handle sheriff, std::string advice) 
   ctx.fader.set_click_action(fader_click);
   const auto allowed = allow(ctx, board_type, qvn_action::action_enter_house);
 
-  const auto [aim, top_left] = calculate_order_points(ctx);
+  const auto points = calculate_order_points(ctx);
+  if (!points) co_return;
   ctx.cursor.stop_and_hide_cursor();
-  ctx.cursor.animate_cursor_pointing(top_left, aim);
+  ctx.cursor.animate_cursor_pointing(points->top_left, points->aim);
   ctx.cursor.raise();
-  co_await ctx.events.wait_single_event("orders_board:board_order_show_event",
-                                        [&ctx] { return is_order_sent(ctx); });
+  co_await ctx.events.wait_single_event("orders_board:board_order_show_event", [&ctx] {
+    return is_order_sent(ctx) || !ctx.first_object(board_type);
+  });
   ctx.cursor.stop_and_hide_cursor();
 }
 
@@ -101,6 +107,8 @@ task<> send_first_order(tutorial& ctx, const lesson_texts& texts) {
   co_await say(ctx, {.npc_type = "sheriff", .text = texts["*dialog"]});
 
   while (!is_order_sent(ctx)) {
+    // The board may be taken away at any wait.
+    if (farm_lacks(ctx, board_type)) co_return;
     co_await have_board_opened(ctx, sheriff, texts["*bubble"]);
     ctx.set_pause();
     if (const auto board = ctx.engine.windows().desktop().find_child("ui_orders"))
@@ -116,7 +124,7 @@ task<> have_wagon_tapped(tutorial& ctx, npc_handle sheriff, std::string advice) 
   const auto bubble = ctx.show_npc_bubble(sheriff, {.text = std::move(advice), .left = true});
   ctx.fader.grab_field();
   const auto allowed = allow(ctx, "wagon", qvn_action::action_enter_house);
-  point_at(ctx, calculate_wagon_point(ctx) + screen_point{3, -3});
+  if (const auto wagon = calculate_wagon_point(ctx)) point_at(ctx, *wagon + screen_point{3, -3});
   co_await ctx.events.wait_single_event("wagon:clicked");
   ctx.cursor.stop_and_hide_cursor();
 }

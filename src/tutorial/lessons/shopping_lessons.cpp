@@ -20,7 +20,7 @@ constexpr cell_position fallback_plot_cell{26, 17};
 
 // Where each cow is to be dropped; empty without a yard.
 screen_path calculate_cow_yard_points(tutorial& ctx) {
-  const field_object* yard = ctx.first_object("cow_yard");
+  const auto yard = ctx.first_object("cow_yard");
   if (!yard) return {};
   const auto [x, y, w, h] = ctx.engine.scene_view().get_screen_rect(*yard);
   return {{x + 0.37 * w, y + 0.6 * h}, {x + 0.5 * w, y + 0.45 * h}, {x + 0.5 * w, y + 0.7 * h}};

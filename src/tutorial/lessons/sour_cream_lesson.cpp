@@ -31,7 +31,9 @@ class watched_factory {
     if (!factory) throw std::runtime_error("the milk factory has gone");
     return *factory;
   }
-  static int id_of(const field_object* factory) { return existing(factory).id; }
+  static int id_of(const std::optional<field_object>& factory) {
+    return existing(factory ? &*factory : nullptr).id;
+  }
 
   tutorial& ctx_;
   int id_;

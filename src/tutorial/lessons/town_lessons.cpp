@@ -29,7 +29,7 @@ constexpr seconds newspaper_reading_time = 3s;
 
 // Skips the lesson when there is none.
 std::optional<field_object> find_building(tutorial& ctx, const sight& place) {
-  if (const field_object* found = ctx.first_object(place.type, qvn_object_state::state_idle)) return *found;
+  if (auto found = ctx.first_object(place.type, qvn_object_state::state_idle)) return found;
   skip_lesson(ctx, place.type, place.quest_event);
   return std::nullopt;
 }
