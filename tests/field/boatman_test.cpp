@@ -124,7 +124,7 @@ class boatman : public with_boatman<game_test> {
   // Dialogs that share a toolkit with the test, so that it can set the lock as a lesson does.
   template <class Dialog>
   void open_locked() {
-    ui.dont_close_dialog = true;
+    const auto lock = ui.lock_dialogs();
     open_test_dialog<Dialog>(game, ui, *fisher);
   }
 
@@ -261,7 +261,7 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   EXPECT_FALSE(game.shown("ui_hunter_target"));
   game.tap("cell_0/item_1");
   game.tap("search_btn");
-  EXPECT_FALSE(ui.dont_close_dialog);
+  EXPECT_FALSE(ui.dont_close_dialog());
   game.settle();
   EXPECT_EQ(books.record.search_product_id, game.type_id("pumpkin"));
 
@@ -270,7 +270,7 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   game.tap("close_button");
   game.tap_at({5, 5});
   game.tap("cancel_btn");
-  EXPECT_FALSE(ui.dont_close_dialog);
+  EXPECT_FALSE(ui.dont_close_dialog());
   game.settle();
 
   open_locked<ui_hunter>();
@@ -278,6 +278,23 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   books.rests_until = game.server().now() + 1s;
   game.run_for(1.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
+}
+
+TEST_F(boatman, a_lock_ends_with_its_dialog_however_that_ends) {
+  wait_for_mooring();
+  open_locked<ui_hunter>();
+  game.tap("hire_cell_0/item_btn");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_FALSE(ui.dont_close_dialog()) << "after a hire";
+
+  game.settle();
+  open_locked<ui_hunter_search>();
+  game.tap("window_button");
+  EXPECT_FALSE(ui.dont_close_dialog()) << "after the window button";
+
+  open_locked<ui_hunter_search>();
+  game.engine().windows().close_all_modals();
+  EXPECT_FALSE(ui.dont_close_dialog()) << "after the windows were closed";
 }
 
 TEST_F(boatman, a_hire_that_runs_out_leads_from_the_search_back_to_his_offers) {

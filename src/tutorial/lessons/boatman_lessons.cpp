@@ -23,10 +23,12 @@ task<> watch_mooring(tutorial& ctx, std::string flight) {
   while (!ctx.actors.npc_fisher.is_stay()) co_await next_frame("the boat to moor");
 }
 
-// The dialog lifts the lock when the player has made a choice in it.
-void open_locked_dialog(tutorial& ctx, std::string_view module) {
-  ctx.ui.dont_close_dialog = true;
+// The dialog holds the lock until it ends, and lifts it when the player has made a choice in it. The result
+// holds it in the lesson's scope, also over a dialog that was open already.
+dialog_lock open_locked_dialog(tutorial& ctx, std::string_view module) {
+  auto lock = ctx.ui.lock_dialogs();
   ctx.ui.open_dialog(module_file(module));
+  return lock;
 }
 
 task<> welcome(tutorial& ctx, const lesson_texts& texts) {
@@ -44,6 +46,7 @@ task<> welcome(tutorial& ctx, const lesson_texts& texts) {
 }
 
 task<> choose_product(tutorial& ctx, const lesson_texts&) {
+  // The dialog stays locked after the lesson, until the player has chosen.
   open_locked_dialog(ctx, "ui_hunter_search");
   co_return;
 }
@@ -96,7 +99,7 @@ task<> buy_goods(tutorial& ctx, const lesson_texts& texts) {
   }
 
   ctx.fader.set_click_action(fader_click);
-  open_locked_dialog(ctx, "ui_hunter");
+  const auto lock = open_locked_dialog(ctx, "ui_hunter");
   ctx.set_pause();
   co_await wait_decision(ctx);
   ctx.unset_pause();
