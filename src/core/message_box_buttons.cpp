@@ -1,5 +1,6 @@
 #include "core/message_box_buttons.h"
 
+#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/dialogs.h"
 
@@ -17,10 +18,10 @@ double price_width_factor(int price) {
 }  // namespace
 
 message_box_buttons::button::button(widget& box, std::string_view tag)
-    : body(*box.find_child(tag)),
-      green(*box.find_child(concat(tag, "_image_green"))),
-      red(*box.find_child(concat(tag, "_image_red"))),
-      label(*box.find_child(concat(tag, "_text"))),
+    : body(part(box, tag)),
+      green(part(box, concat(tag, "_image_green"))),
+      red(part(box, concat(tag, "_image_red"))),
+      label(part(box, concat(tag, "_text"))),
       layout_rect(body.rect()),
       layout_label_rect(label.rect()) {}
 
@@ -49,8 +50,8 @@ message_box_buttons::message_box_buttons(services& services, widget& box, const 
       params_(params),
       first_(box, "btn1"),
       second_(box, "btn2"),
-      price_(*box.find_child("btn1_big_text")),
-      bucks_(*box.find_child("btn1_bucks")),
+      price_(part(box, "btn1_big_text")),
+      bucks_(part(box, "btn1_bucks")),
       layout_price_width_(price_.rect().w) {}
 
 void message_box_buttons::lay_out() {
@@ -86,7 +87,7 @@ bool message_box_buttons::fit_to_text(button& target, std::string_view text) {
 }
 
 void message_box_buttons::place_pair(double gap) {
-  const double body_width = box_.find_child("background")->rect().w;
+  const double body_width = part(box_, "background").rect().w;
   const double room = body_width - 3 * gap;
   const double total = first_.body.rect().w + second_.body.rect().w;
   const bool too_wide = total > room;

@@ -1,6 +1,7 @@
 #include "core/ui_barn_silo_tabwidget.h"
 
 #include "core/script_dialog.h"
+#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
@@ -133,7 +134,7 @@ void ui_barn_silo_tabwidget::fill_slot(const ref<widget>& row, int slot, const o
   ui_.set_texture(concat("cell_icon_", slot), item.shop_image_path, row);
   ui_.set_caption(concat("quantity", slot), count, row);
 
-  row->find_child(concat("item_", slot))->touch() = {
+  part(*row, concat("item_", slot)).touch() = {
       .press_action = [this] { touch_moved_ = false; },
       .move_action = [this] { touch_moved_ = true; },
       .long_touch_action =
@@ -152,7 +153,7 @@ void ui_barn_silo_tabwidget::fill_slot(const ref<widget>& row, int slot, const o
 
 void ui_barn_silo_tabwidget::pick(const ref<widget>& row, int slot, const object_info& item) {
   scroll_into_view(*row);
-  ui_.show_popup(*row->find_child(concat("item_", slot)), &item);
+  ui_.show_popup(part(*row, concat("item_", slot)), &item);
   dispatch(hooks_.select_item, item, count_of(item), *row);
 
   if (shown_frame_) shown_frame_->set_visible(false);

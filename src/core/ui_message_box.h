@@ -5,6 +5,7 @@
 #include "core/dialog_params.h"
 #include "core/message_box_buttons.h"
 #include "core/script_dialog.h"
+#include "core/widget_part.h"
 
 namespace brek {
 
@@ -17,7 +18,7 @@ class ui_message_box : public script_dialog, public dialog_params<message_box_pa
 
   // For an opener that has replaced a button's hook.
   dialog_window& dialog() { return dialog_; }
-  widget& m_btn1() { return part("btn1"); }
+  widget& m_btn1() { return part(dialog_, "btn1"); }
 
  private:
   void on_button(const std::function<void(ui_message_box&)>& replacement, const callback& then);
@@ -35,7 +36,6 @@ class ui_message_box : public script_dialog, public dialog_params<message_box_pa
   void fill_text_area();
   ref<widget> create_item_cell(list_view& strip, int index, rectangle rect);
 
-  widget& part(std::string_view tag) const { return *dialog_.find_child(tag); }
   double text_height() const;
   bool has_title_row() const { return params.dlg_title != ""; }
 

@@ -1,5 +1,6 @@
 #include "tutorial/npc_bubble.h"
 
+#include "core/widget_part.h"
 #include "engine/device.h"
 #include "engine/dialogs.h"
 #include "engine/windows.h"
@@ -41,30 +42,30 @@ void npc_bubble::destroy() {
 }
 
 void npc_bubble::set_text(std::string_view text) {
-  if (widget_) part(label_tag).set_caption(text);
+  if (widget_) part(*widget_, label_tag).set_caption(text);
 }
 
 void npc_bubble::bubble_settings(const npc_bubble_params& params) {
   if (!widget_) return;
-  part("tr_right").set_visible(params.left && params.side);
-  part("tr_left").set_visible(!params.left && params.side);
-  part("tr_bottom_left").set_visible(params.left && !params.side);
-  part("tr_bottom_right").set_visible(!params.left && !params.side);
+  part(*widget_, "tr_right").set_visible(params.left && params.side);
+  part(*widget_, "tr_left").set_visible(!params.left && params.side);
+  part(*widget_, "tr_bottom_left").set_visible(params.left && !params.side);
+  part(*widget_, "tr_bottom_right").set_visible(!params.left && !params.side);
 
-  widget& label = part(label_tag);
+  widget& label = part(*widget_, label_tag);
   const screen_size text = services_->dialogs().calc_text_size(params.text, label);
   const double margin = services_->device().is_tablet ? 32 : 10;
   const screen_point growth{text.w + margin - label.rect().w, text.h + margin - label.rect().h};
   grow(label, growth);
-  grow(part("bg"), growth);
+  grow(part(*widget_, "bg"), growth);
   params.side ? place_beside_tail(params.left, growth, margin)
               : place_above_tail(params.left, growth, margin);
   label.set_caption(params.text);
 }
 
 void npc_bubble::place_beside_tail(bool left, screen_point growth, double margin) {
-  widget& body = part("bg");
-  widget& tail = part(left ? "tr_right" : "tr_left");
+  widget& body = part(*widget_, "bg");
+  widget& tail = part(*widget_, left ? "tr_right" : "tr_left");
   const double overlap = margin / (services_->device().is_phone ? 2 : 3);
   tail.set_y(0);
   tail.set_x(left ? widget_->rect().w - tail.rect().w : 0);
@@ -73,8 +74,8 @@ void npc_bubble::place_beside_tail(bool left, screen_point growth, double margin
 }
 
 void npc_bubble::place_above_tail(bool left, screen_point growth, double margin) {
-  if (growth.y < -margin) part("bg").move_by({0, -growth.y - margin});
-  if (growth.x < 0) part(left ? "tr_bottom_left" : "bg").move_by({growth.x, 0});
+  if (growth.y < -margin) part(*widget_, "bg").move_by({0, -growth.y - margin});
+  if (growth.x < 0) part(*widget_, left ? "tr_bottom_left" : "bg").move_by({growth.x, 0});
 }
 
 }  // namespace brek

@@ -32,7 +32,6 @@ class [[nodiscard]] npc_bubble {
   void destroy();
 
  private:
-  widget& part(std::string_view tag) const { return *widget_->find_child(tag); }
   void place_beside_tail(bool left, screen_point growth, double margin);
   void place_above_tail(bool left, screen_point growth, double margin);
 

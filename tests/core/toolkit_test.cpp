@@ -5,9 +5,12 @@
 #include "core/set_scale_on_press.h"
 #include "core/text.h"
 #include "core/ui_utils.h"
+#include "core/widget_part.h"
+#include "engine/list_view.h"
 #include "standin/log_book.h"
 #include "standin/scene/farm_view.h"
 #include "support/game_test.h"
+#include "support/test_dialog.h"
 
 namespace brek::test {
 namespace {
@@ -56,6 +59,37 @@ TEST_F(toolkit, a_missing_widget_is_logged_and_the_others_are_still_set) {
   EXPECT_TRUE(game.take_error("not found nothing"));
   EXPECT_FALSE(ui.find_el("title", nullptr));
   EXPECT_TRUE(game.take_error("no parent for titlefound"));
+}
+
+// Builds a real layout and then asks it for a part.
+class asking_dialog : public script_dialog {
+ public:
+  asking_dialog(dialog_context context, std::function<void(widget&)> ask)
+      : script_dialog(context), ask_(std::move(ask)) {}
+
+  void on_init_dialog() override {
+    load_layout("ui_message_box");
+    ask_(dialog_);
+  }
+
+ private:
+  std::function<void(widget&)> ask_;
+};
+
+TEST_F(toolkit, a_part_that_is_not_there_names_itself_and_its_dialog_and_the_dialog_closes) {
+  const std::pair<std::function<void(widget&)>, std::string_view> cases[] = {
+      {[](widget& dialog) { part(dialog, "price_tag"); }, "ui_message_box has no widget \"price_tag\""},
+      {[](widget& dialog) { part<list_view>(dialog, "close_button"); },
+       "the widget \"close_button\" of desktop/ui_message_box is of another kind"}};
+  for (const auto& [ask, error] : cases) {
+    SCOPED_TRACE(error);
+    open_test_dialog<asking_dialog>(game, ui, ask);
+    game.step();
+    EXPECT_TRUE(game.take_error(error));
+    EXPECT_EQ(game.open_dialog_count(), 0);
+  }
+  game.tap("button_friends");
+  EXPECT_TRUE(game.shown("ui_friends_panel"));
 }
 
 TEST_F(toolkit, a_dialog_opens_once_and_an_unknown_module_not_at_all) {

@@ -35,8 +35,6 @@ class ui_person_order : public script_dialog, public dialog_params<person_order_
   void close_with(const callback& answer);
   bool is_first_order_lesson() const;
 
-  widget& part(std::string_view tag) const { return *dialog_.find_child(tag); }
-
   goods_count product_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/user_profiles.h"
+#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/game_state.h"
 #include "engine/networks.h"
@@ -50,7 +51,7 @@ void market_friends::set_user_info(const std::string& user_id, widget& holder) {
   }
 
   const auto info = get_friend_info(user_id);
-  show_avatar(user_id, info.avatar, *badge->find_child("user_photo"));
+  show_avatar(user_id, info.avatar, part(*badge, "user_photo"));
   ui_.set_caption("name_lbl", info.name, badge);
   ui_.set_caption("star_count", info.level, badge);
   ui_.show("important", services_.friends().friend_need_help(user_id), badge);

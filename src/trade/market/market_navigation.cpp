@@ -1,5 +1,6 @@
 #include "trade/market/market_navigation.h"
 
+#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/game_state.h"
 #include "engine/market.h"
@@ -49,7 +50,7 @@ void market_navigation::rebuild_buttons() {
 }
 
 widget& market_navigation::button_of(std::string_view prefix) const {
-  return *dialog_.find_child(concat(prefix, "_btn_container"));
+  return part(dialog_, concat(prefix, "_btn_container"));
 }
 
 void market_navigation::create_ref(std::optional<int> position, std::string_view prefix) {

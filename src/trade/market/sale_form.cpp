@@ -1,5 +1,6 @@
 #include "trade/market/sale_form.h"
 
+#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/object_info.h"
 
@@ -12,7 +13,7 @@ void sale_form::reset() {
   ui_.set_caption("sale_item_count", "0x", dialog_);
   ui_.set_caption("coins_count", 0, dialog_);
   for (const stepper& button : steppers) {
-    dialog_.find_child(button.tag)->touch() = {};
+    part(dialog_, button.tag).touch() = {};
     set_gray(button.tag, true);
   }
   set_gray("sale_btn", true);
@@ -23,8 +24,8 @@ void sale_form::pick(const object_info& item, int stock, double unit_price) {
   untouched_ = true;
   ui_.set_texture("sale_item", item.shop_image_path, dialog_);
   for (const stepper& button : steppers) {
-    dialog_.find_child(button.tag)->touch() = {.press_action = [this, &button] { press(button); },
-                                               .release_action = [this] { release(); }};
+    part(dialog_, button.tag).touch() = {.press_action = [this, &button] { press(button); },
+                                         .release_action = [this] { release(); }};
   }
   set_gray("sale_btn", false);
   show_item();

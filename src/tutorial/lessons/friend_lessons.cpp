@@ -1,5 +1,6 @@
 #include "tutorial/lessons/friend_lessons.h"
 
+#include "core/widget_part.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
@@ -81,7 +82,7 @@ task<> lead_through_friends_panel(tutorial& ctx) {
     co_await wait_for(poll_interval, "Mery's entry");
   if (!panel) co_return;
 
-  point_at_friend(ctx, *panel, *panel->find_child(entry), *panel->find_child(portrait));
+  point_at_friend(ctx, *panel, part(*panel, entry), part(*panel, portrait));
   const auto allowed = allow(ctx, entry, qvn_action::action_click);
   co_await widget_disappears(ctx, "ui_friends_panel");
   ctx.cursor.stop_and_hide_cursor();
@@ -151,7 +152,7 @@ task<> lead_through_market(tutorial& ctx, npc_bubble bubble, rectangle market) {
   ctx.arrow.destroy();
   bubble.destroy();
 
-  widget& close_button = *dialog->find_child("close_button");
+  widget& close_button = part(*dialog, "close_button");
   close_button.raise();
   point_at(ctx, close_button.screen_rect().center(), cursor_side::bottom_left);
   ctx.fader.focus_on_widget(dialog, false, true);

@@ -1,5 +1,6 @@
 #include "tutorial/lessons/guest_lessons.h"
 
+#include "core/widget_part.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
 #include "engine/name_your_farm_params.h"
@@ -92,7 +93,7 @@ task<> have_order_fulfilled(tutorial& ctx) {
   ctx.actors.npc_logic.show_dialog(country_girl);
   const auto popup = ctx.engine.windows().desktop().find_child("popup_parent_widget");
   if (!popup) co_return;
-  if (const auto button = popup->find_child("bg")->find_child("btn1"))
+  if (const auto button = part(*popup, "bg").find_child("btn1"))
     point_at(ctx, button->screen_rect().center());
 
   ctx.set_pause();
