@@ -33,8 +33,9 @@ engine::engine(server& host, device_profile device, const text_measurer& metrics
 // What may use the game layer goes before it, and the parts that it may use go after it.
 engine::~engine() {
   get<thread_scheduler>().cancel_all();
-  get<server_link>().disconnect();
   get<screen>().discard_dialogs();
+  // Also what the closing dialogs have sent.
+  get<server_link>().disconnect();
   get<tutorial_gate>().tutorial = nullptr;
   get<game_host>().set_game(nullptr);
 }

@@ -19,10 +19,10 @@ void ui_hunter::hire(int option, hire_offer offer) {
   if (!ui_.check_enough_money(offer.price_to_pay(), currency::gold)) return;
 
   const reward_hold cost(services_, boatman_.get_hire_cost(option));
-  const auto hired = [&services = services_, &npc_fisher = npc_fisher_, offer, cost] {
+  const auto hired = [&services = services_, npc_fisher = ref<boatman_actor>(npc_fisher_), offer, cost] {
     services.statistics().send_statistics_actions("boatman", to_text(offer.days), offer.price_to_pay());
     services.social().fire_brek_social_action("hunter:hire", "og_hunter");
-    npc_fisher.drop_rewards(cost);
+    npc_fisher->drop_rewards(cost);
   };
   npc_fisher_.hire_command(offer.days, {.success = hired, .error = [cost] { cost.release(); }});
   dialog_.end_dialog();
@@ -32,9 +32,9 @@ void ui_hunter::buy_box(int index, boatman_group group) {
   if (services_.native().coins() < group.price) return offer_more_coins();
 
   const reward_hold cost(services_, boatman_.get_buy_cost(index));
-  const auto bought = [&services = services_, &npc_fisher = npc_fisher_, cost] {
+  const auto bought = [&services = services_, npc_fisher = ref<boatman_actor>(npc_fisher_), cost] {
     services.quests_processor().fire_quest_event(goods_decided_event, 1);
-    npc_fisher.drop_rewards(cost);
+    npc_fisher->drop_rewards(cost);
   };
   const auto failed = [&ui = ui_, cost] {
     cost.release();

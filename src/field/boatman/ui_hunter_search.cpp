@@ -47,7 +47,8 @@ void ui_hunter_search::on_timer(milliseconds) {
 
 void ui_hunter_search::search() {
   if (!item_id_) return;
-  boatman_.search_product(*item_id_, [&npc_fisher = npc_fisher_] { npc_fisher.move_out(); });
+  boatman_.search_product(*item_id_,
+                          [npc_fisher = ref<boatman_actor>(npc_fisher_)] { npc_fisher->move_out(); });
   services_.quests_processor().fire_quest_event("tutorial:boatman_search_product", 1);
   unlock_and_close();
 }

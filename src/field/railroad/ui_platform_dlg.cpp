@@ -129,9 +129,10 @@ void ui_platform_dlg::send_train() {
     services.statistics().send_statistics_exp_obtaining("order_train", "order_locomotive", exp);
     services.social().fire_brek_social_action("train:send", "train");
   };
-  run_server_command(
-      services_, brek_locomotive_send_train_command{},
-      {.success = report, .error = [&train = train_] { train.train_departure_waiting(false); }});
+  run_server_command(services_, brek_locomotive_send_train_command{},
+                     {.success = report, .error = [train = ref<train_actor>(train_)] {
+                        train->train_departure_waiting(false);
+                      }});
   for (const auto& [icon, reward] : main_rewards_) show_rewards_animation(services_, icon, reward);
   train_.train_departure_waiting();
   dialog_.end_dialog();
