@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/existing.h"
 #include "engine/dialogs.h"
 #include "engine/field.h"
 #include "engine/windows.h"
@@ -151,7 +152,7 @@ void ui_message_box::lay_out_for_size() {
   part(dialog_, "text").set_width(inner_width);
 
   center_item_strip();
-  buttons_->lay_out();
+  existing(buttons_, "the message box's buttons").lay_out();
 }
 
 void ui_message_box::center_item_strip() {

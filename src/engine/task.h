@@ -95,7 +95,11 @@ class [[nodiscard]] task {
   // The result of a finished task; raises the error that ended it.
   T await_resume() const {
     if (frame_.promise().error) std::rethrow_exception(frame_.promise().error);
-    if constexpr (!std::is_void_v<T>) return std::move(*frame_.promise().value);
+    if constexpr (!std::is_void_v<T>) {
+      auto& value = frame_.promise().value;
+      if (!value) throw std::logic_error("the task ended without a result");
+      return std::move(*value);
+    }
   }
 
   // For the engine: makes this the outermost task of a chain that reports its stops to `stop`.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/existing.h"
 #include "engine/concat.h"
 #include "engine/field.h"
 #include "engine/game_state.h"
@@ -12,7 +13,7 @@ namespace {
 
 bool is_self_quest_started(services& services, const stage_record& row) {
   quest_service& quests = services.quests_processor();
-  const int id = row.quest_id.value();
+  const int id = existing(row.quest_id, "the row's quest");
   if (!quests.is_quest_active(id)) return false;
   if (quests.check_requires(id)) return true;
   quests.force_complete(id);
@@ -20,7 +21,7 @@ bool is_self_quest_started(services& services, const stage_record& row) {
 }
 
 bool is_self_quest_completed(services& services, const stage_record& row) {
-  const auto quest = services.quests_processor().get_quest_by(row.quest_id.value());
+  const auto quest = services.quests_processor().get_quest_by(existing(row.quest_id, "the row's quest"));
   return !quest || quest->completed;
 }
 

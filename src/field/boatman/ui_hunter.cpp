@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/existing.h"
 #include "engine/concat.h"
 #include "engine/windows.h"
 #include "field/boatman/hunter_cells.h"
@@ -36,7 +37,7 @@ void ui_hunter::hand_over_to_search() {
 }
 
 void ui_hunter::build_view(widget& container) {
-  switch (*dialog_type_) {
+  switch (existing(dialog_type_, "the boatman's view")) {
     case hunter_view::no_dialog:
       ui_.set_caption("replic_text", text("*BrekHunterNeedRelax", "I need to rest"), dialog_);
       ui_.set_caption("timer_text_lbl", text("*BrekHunterSearchAvailableAfter"), dialog_);
@@ -136,7 +137,7 @@ ref<widget> ui_hunter::create_hire_row(list_view& table, int index, rectangle re
   row->set_tag(concat("hire_cell_", index));
 
   std::optional<hire_offer> offer;
-  if (index < hire_option_count) offer = shown_->offers[static_cast<std::size_t>(index)];
+  if (index < hire_option_count) offer = shown().offers[static_cast<std::size_t>(index)];
   fill_hire_row(ui_, row, offer);
   ui_.set_action("item_btn", [this, index, offer] { offer ? hire(index, *offer) : unlock_and_close(); }, row);
   return row;
@@ -149,7 +150,7 @@ ref<widget> ui_hunter::create_goods_box(list_view& spinboard, int index, rectang
   ui_.show_all({"info_lbl", "item_icon", "bottom_info"}, true, box);
 
   if (const auto group = valid_group(index)) {
-    fill_goods_box(ui_, box, shown_->record->search_product_id, *group);
+    fill_goods_box(ui_, box, existing(shown().record, "the boatman's record").search_product_id, *group);
     ui_.set_action("big_btn", [this, index, group] { buy_box(index, *group); }, box);
   }
   return box;
@@ -157,7 +158,7 @@ ref<widget> ui_hunter::create_goods_box(list_view& spinboard, int index, rectang
 
 std::optional<boatman_group> ui_hunter::valid_group(int index) const {
   auto& log = services_.devlog();
-  const auto& record = shown_->record;
+  const auto& record = shown().record;
   if (!record) {
     log.error("!!error: empty boatman info!!");
   } else if (record->search_product_id <= 0) {

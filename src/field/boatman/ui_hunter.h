@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/existing.h"
 #include "field/boatman/hunter_dialog.h"
 
 namespace brek {
@@ -45,6 +46,9 @@ class ui_hunter : public hunter_dialog {
   void offer_more_coins();
   void refuse_goods();
   void speed_up();
+
+  // What the lists show, from their first drawing on.
+  const list_content& shown() const { return existing(shown_, "the boatman's shown data"); }
 
   std::optional<hunter_view> dialog_type_;
   ref<list_view> list_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/existing.h"
 #include "engine/concat.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
@@ -19,8 +20,9 @@ std::string crate_name(box_index index) { return concat(index.wagon, "_", index.
 
 void train_actor::process() {
   if (!train_) return;
-  if (train_->deferred && is_model_ready()) start(*std::exchange(train_->deferred, {}));
-  if (train_->state_cb && !crossing_.npc_crossing) run_out(*std::exchange(train_->state_cb, {}));
+  if (is_model_ready() && train_->deferred) start(take(train_->deferred, "the held movement"));
+  if (!crossing_.npc_crossing && train_ && train_->state_cb)
+    run_out(take(train_->state_cb, "the held departure"));
 }
 
 // A departure ends here too, or the visitors would wait at the crossing for ever.
@@ -43,9 +45,9 @@ void train_actor::run_train_out(callback on_gone) {
 }
 
 void train_actor::move_train_to_station() {
-  create_train();
+  const locomotive& train = create_train();
   set_on_station(true);
-  train_->object->set_visible(true);
+  train.object->set_visible(true);
   if (const auto model = body()) model->set_animation("idle_in", true);
   update_cargos();
 }
@@ -59,32 +61,37 @@ void train_actor::train_departure_waiting(bool waiting) {
   if (train_) train_->is_departure_waiting = waiting;
 }
 
-void train_actor::create_train() {
-  if (train_) return;
+train_actor::locomotive& train_actor::create_train() {
+  if (train_) return *train_;
   const object_info* engine = services_.object_factory().get_object_info_by_type_name("train");
   const object_info* crate = services_.object_factory().get_object_info_by_type_name("train_box");
   if (!engine) throw std::runtime_error("not found object type train");
 
   const auto object = services_.scene_objects().create_interactive_object();
-  train_ = locomotive{.object = object};
+  locomotive& train = train_.emplace(locomotive{.object = object});
   object->add_model("train", engine->model_path);
   object->set_model_transform("train", train_translation);
   services_.scene_objects().add_interactive_object(*object);
   object->set_click_callback(guard(*this, [this] { on_clicked(); }));
-  if (!crate) return;
+  if (!crate) return train;
 
   for (const box_index index : all_box_indexes) {
     const std::string name = crate_name(index);
     object->add_model(name, crate->model_path);
     object->set_model_placeholder("train", name, name);
   }
+  return train;
 }
+
+// What is done once the train exists.
+train_actor::locomotive& train_actor::existing_train() { return existing(train_, "the train"); }
 
 void train_actor::on_clicked() const {
-  if (is_train_on_station() && !train_->is_departure_waiting) services_.dialogs().show_platform_dialog();
+  if (train_ && train_->is_on_station && !train_->is_departure_waiting)
+    services_.dialogs().show_platform_dialog();
 }
 
-ref<sub_model> train_actor::body() const { return train_->object->get_model("train"); }
+ref<sub_model> train_actor::body() const { return train_ ? train_->object->get_model("train") : nullptr; }
 
 bool train_actor::is_model_ready() const {
   const auto model = body();
@@ -92,8 +99,9 @@ bool train_actor::is_model_ready() const {
 }
 
 void train_actor::set_on_station(bool on_station) {
-  train_->is_on_station = on_station;
-  train_->is_departure_waiting = false;
+  locomotive& train = existing_train();
+  train.is_on_station = on_station;
+  train.is_departure_waiting = false;
 }
 
 void train_actor::start(request wanted) {
@@ -101,7 +109,7 @@ void train_actor::start(request wanted) {
   if (!is_model_ready()) {
     services_.devlog().print(arrives ? "train:run_in model is not ready"
                                      : "train:run_out model is not ready");
-    train_->deferred = std::move(wanted);
+    existing_train().deferred = std::move(wanted);
     return;
   }
   arrives ? run_in(std::move(wanted.on_complete)) : run_out(std::move(wanted.on_complete));
@@ -109,13 +117,15 @@ void train_actor::start(request wanted) {
 
 void train_actor::run_in(callback on_stopped) {
   set_on_station(false);
-  train_->object->set_visible(true);
+  const locomotive& train = existing_train();
+  train.object->set_visible(true);
   const auto stop = [this, on_stopped = std::move(on_stopped)] {
-    train_->is_on_station = true;
-    train_->object->play_sound("train_stop");
+    locomotive& stopped = existing_train();
+    stopped.is_on_station = true;
+    stopped.object->play_sound("train_stop");
     dispatch(on_stopped);
   };
-  body()->set_animation("run_in", false, guard(*train_->object, stop));
+  body()->set_animation("run_in", false, guard(*train.object, stop));
   body()->append_animation("idle_in", true);
 }
 
@@ -123,18 +133,19 @@ void train_actor::run_in(callback on_stopped) {
 void train_actor::run_out(callback on_gone) {
   set_on_station(false);
   crossing_.is_running = true;
-  train_->object->play_sound("train_start");
+  locomotive& train = existing_train();
+  train.object->play_sound("train_start");
   if (crossing_.npc_crossing) {
-    train_->state_cb = std::move(on_gone);
+    train.state_cb = std::move(on_gone);
     return;
   }
 
   const auto vanish = [this, on_gone = std::move(on_gone)] {
     crossing_.is_running = false;
-    train_->object->set_visible(false);
+    existing_train().object->set_visible(false);
     dispatch(on_gone);
   };
-  body()->set_animation("run_out", false, guard(*train_->object, vanish));
+  body()->set_animation("run_out", false, guard(*train.object, vanish));
 }
 
 void train_actor::update_cargos() {

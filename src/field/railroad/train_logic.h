@@ -43,7 +43,8 @@ class train_actor : public tick_actor, public train_hooks {
     std::optional<callback> state_cb;  // Of a departure that is held at the crossing.
   };
 
-  void create_train();
+  locomotive& create_train();
+  locomotive& existing_train();
   void on_clicked() const;
   void update_cargos();
   ref<sub_model> body() const;

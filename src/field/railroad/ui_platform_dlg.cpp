@@ -1,5 +1,6 @@
 #include "field/railroad/ui_platform_dlg.h"
 
+#include "core/existing.h"
 #include "core/server_commands.h"
 #include "core/set_scale_on_press.h"
 #include "core/user_profiles.h"
@@ -31,12 +32,12 @@ void ui_platform_dlg::on_init_dialog() {
 
   if (const auto panel = dialog_.find_child("bg_items")) panel_.emplace(ui_, *panel, is_own_field_);
   update_offer_panel();
-  main_rewards_ = set_rewards(ui_, dialog_, train_rewards, *record_.rewards);
+  main_rewards_ = set_rewards(ui_, dialog_, train_rewards, train_rewards_of_record());
   create_boxes();
   update_boxes();
   init_train_button();
 
-  departure_time_ = rounded_up(*record_.process_end);
+  departure_time_ = rounded_up(existing(record_.process_end, "the locomotive's departure"));
   if (const auto bar = dialog_.find<progress_bar>("progress")) bar->set_range(0, params.offer_length.count());
   // Past the deadline the first tick closes the dialog, so there is nothing to count down.
   if (time_left() > 0s) show_countdown();
@@ -125,7 +126,7 @@ void ui_platform_dlg::send_train() {
     return services_.dialogs().show_message_box({message, message, text("*BrekOk", "Ok")});
   }
 
-  const auto report = [&services = services_, exp = record_.rewards->exp] {
+  const auto report = [&services = services_, exp = train_rewards_of_record().exp] {
     services.statistics().send_statistics_exp_obtaining("order_train", "order_locomotive", exp);
     services.social().fire_brek_social_action("train:send", "train");
   };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/existing.h"
 #include "core/person_helper.h"
 #include "core/script_dialog.h"
 #include "field/railroad/offer_panel.h"
@@ -58,6 +59,13 @@ class ui_platform_dlg : public script_dialog, public dialog_params<platform_para
 
   std::map<box_index, platform_box> boxes_;
   box_index current_box_indexes_;
+  // `update_data` lets only a record with them in.
+  const locomotive_rewards& train_rewards_of_record() const {
+    return existing(record_.rewards, "the locomotive's rewards");
+  }
+  // Its buttons reach the dialog only when it is there.
+  offer_panel& panel() { return existing(panel_, "the offer panel"); }
+
   std::optional<offer_panel> panel_;
   std::vector<shown_reward> main_rewards_;
 };

@@ -34,8 +34,8 @@ void report_filled_box(services& services, const cargo_box& box) {
 }  // namespace
 
 void ui_platform_dlg::on_send_button_action(const selected_box& target) {
-  panel_->lock_fill_button();
-  panel_->lock_help_button();
+  panel().lock_fill_button();
+  panel().lock_help_button();
   if (target.box.slot_id.empty()) return;
 
   const command_callbacks callbacks{
@@ -88,7 +88,7 @@ void ui_platform_dlg::on_offer_send_button_pressed(const selected_box& target, i
 }
 
 void ui_platform_dlg::on_offer_help_button_pressed(const selected_box& target) {
-  panel_->lock_help_button();
+  panel().lock_help_button();
   auto& requests = services_.requests_processor();
   if (auto request = requests.create_request(locomotive_slot_request, help_key(target.box))) {
     requests.send_brek_request(std::move(*request),

@@ -1,5 +1,6 @@
 #include "field/visitors/npc_visual.h"
 
+#include "core/existing.h"
 #include "engine/random.h"
 
 namespace brek {
@@ -162,7 +163,7 @@ void visitor_visual::walk(npc_steps steps, stage next) {
 }
 
 void visitor_visual::go_to_start_of(const npc_step& step, const npc_animation& animation, callback next) {
-  object->go_to_spline_start(step.spline.value().file);
+  object->go_to_spline_start(existing(step.spline, "the step's route").file);
   play(animation);
   run_work(std::move(next));
 }

@@ -50,7 +50,7 @@ void sale_form::release() {
 }
 
 void sale_form::apply(int value) {
-  held_field_ == field::quantity ? item_->set_quantity(value) : item_->set_price_by_hand(value);
+  held_field_ == field::quantity ? picked().set_quantity(value) : picked().set_price_by_hand(value);
   untouched_ = false;
   show_item();
 }
@@ -66,11 +66,11 @@ void sale_form::set_gray(std::string_view button_tag, bool gray) {
 }
 
 int sale_form::value_of(field which) const {
-  return which == field::quantity ? item_->quantity() : item_->price();
+  return which == field::quantity ? picked().quantity() : picked().price();
 }
 
 whole_range sale_form::bounds_of(field which) const {
-  return which == field::quantity ? item_->quantity_bounds() : item_->price_bounds();
+  return which == field::quantity ? picked().quantity_bounds() : picked().price_bounds();
 }
 
 bool sale_form::is_at_bound(const stepper& button) const {

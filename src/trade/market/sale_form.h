@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/existing.h"
 #include "core/ui_utils.h"
 #include "trade/market/sale_item.h"
 #include "trade/market/sum_button.h"
@@ -42,6 +43,9 @@ class sale_form {
   int value_of(field which) const;
   whole_range bounds_of(field which) const;
   bool is_at_bound(const stepper& button) const;
+  // The buttons that change it work only once an item is picked.
+  sale_item& picked() { return existing(item_, "the picked item"); }
+  const sale_item& picked() const { return existing(item_, "the picked item"); }
 
   ui_utils& ui_;
   widget& dialog_;

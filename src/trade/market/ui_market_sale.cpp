@@ -71,7 +71,7 @@ void ui_market_sale::update_advertising() {
 }
 
 void ui_market_sale::toggle_ad() {
-  need_advertise_ = !panel_->is_checked();
+  need_advertise_ = !panel().is_checked();
   update_advertising();
 }
 

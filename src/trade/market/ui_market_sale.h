@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/existing.h"
 #include "core/script_dialog.h"
 #include "core/ui_barn_silo_tabwidget.h"
 #include "engine/market.h"
@@ -29,6 +30,9 @@ class ui_market_sale : public script_dialog, public dialog_params<open_dialog_pa
   market_service& market_;
   ui_barn_silo_tabwidget picker_;
   sale_form form_;
+  // For what only the panel's own widgets call; a layout may have no panel.
+  ad_panel& panel() { return existing(panel_, "the advertising panel"); }
+
   std::optional<ad_panel> panel_;
   int sell_item_id_ = 0;
   bool need_advertise_ = true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/existing.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
 #include "engine/quests.h"
@@ -51,20 +52,24 @@ void wagon_actor::play(std::string_view animation, bool loop) {
   if (const auto main = model(body)) main->set_animation(animation, loop);
 }
 
-void wagon_actor::begin_movement() {
+wagon_actor::wagon_record& wagon_actor::begin_movement() {
   wagon_record& wagon = ensure_have_object();
   wagon.is_on_station = wagon.is_running_in = false;
   wagon.on_tasks_done = nullptr;
   wagon.object->set_model_visible(ready_icon, false);
   wagon.object->set_model_visible(body, true);
   wagon.object->reset();
+  return wagon;
 }
 
-void wagon_actor::drive(std::string_view animation, continuation next) {
-  wagon_->on_tasks_done = next;
+// For the continuations, which run only while it is there.
+wagon_actor::wagon_record& wagon_actor::existing_wagon() { return existing(wagon_, "the wagon"); }
+
+void wagon_actor::drive(wagon_record& wagon, std::string_view animation, continuation next) {
+  wagon.on_tasks_done = next;
   play(animation, false);
-  wagon_->object->add_animation_wait_task(body, station);
-  wagon_->object->start();
+  wagon.object->add_animation_wait_task(body, station);
+  wagon.object->start();
 }
 
 void wagon_actor::on_tasks_done() {
@@ -73,62 +78,66 @@ void wagon_actor::on_tasks_done() {
 }
 
 void wagon_actor::run_wagon_out() {
-  begin_movement();
-  wagon_->object->play_sound("carriage_start");
-  drive("run_out", &wagon_actor::pause_out_of_sight);
+  wagon_record& wagon = begin_movement();
+  wagon.object->play_sound("carriage_start");
+  drive(wagon, "run_out", &wagon_actor::pause_out_of_sight);
 }
 
 void wagon_actor::pause_out_of_sight() {
-  hide_ready_icon();
-  wagon_->on_tasks_done = &wagon_actor::run_wagon_in;
-  wagon_->object->add_wait_time_task(pause_between_drives, station);
-  wagon_->object->start();
+  wagon_record& wagon = existing_wagon();
+  hide_ready_icon(wagon);
+  wagon.on_tasks_done = &wagon_actor::run_wagon_in;
+  wagon.object->add_wait_time_task(pause_between_drives, station);
+  wagon.object->start();
 }
 
 void wagon_actor::run_wagon_in() {
-  begin_movement();
-  wagon_->is_running_in = true;
-  drive("run_back", &wagon_actor::arrive);
+  wagon_record& wagon = begin_movement();
+  wagon.is_running_in = true;
+  drive(wagon, "run_back", &wagon_actor::arrive);
 }
 
 void wagon_actor::arrive() {
-  wagon_->is_on_station = true;
-  wagon_->is_running_in = false;
-  wagon_->is_waiting_for_click = true;
+  wagon_record& wagon = existing_wagon();
+  wagon.is_on_station = true;
+  wagon.is_running_in = false;
+  wagon.is_waiting_for_click = true;
   play("idle", true);
-  wagon_->object->play_sound("carriage_stop");
+  wagon.object->play_sound("carriage_stop");
   update_ready_icon();
 }
 
 void wagon_actor::show_wagon() {
-  begin_movement();
-  wagon_->is_on_station = true;
+  wagon_record& wagon = begin_movement();
+  wagon.is_on_station = true;
   play("idle", true);
-  wagon_->object->set_transform(station);
+  wagon.object->set_transform(station);
   update_ready_icon();
 }
 
 void wagon_actor::update_ready_icon() {
-  const bool ready = ensure_have_object().is_on_station && services_.board_orders().is_order_ready();
-  ready ? show_ready_icon() : hide_ready_icon();
+  wagon_record& wagon = ensure_have_object();
+  const bool ready = wagon.is_on_station && services_.board_orders().is_order_ready();
+  ready ? show_ready_icon(wagon) : hide_ready_icon(wagon);
 }
 
 void wagon_actor::force_hide_ready_icon() {
-  ensure_have_object().is_waiting_for_click = false;
-  hide_ready_icon();
+  wagon_record& wagon = ensure_have_object();
+  wagon.is_waiting_for_click = false;
+  hide_ready_icon(wagon);
 }
 
-void wagon_actor::show_ready_icon() {
-  if (wagon_->object->is_model_visible(ready_icon)) return;
-  wagon_->object->set_model_visible(ready_icon, true);
+void wagon_actor::show_ready_icon(const wagon_record& wagon) {
+  if (wagon.object->is_model_visible(ready_icon)) return;
+  wagon.object->set_model_visible(ready_icon, true);
   if (const auto icon = model(ready_icon)) {
     icon->set_animation("ready_in", false);
     icon->append_animation("ready", true);
   }
 }
 
-void wagon_actor::hide_ready_icon() {
-  if (!wagon_->is_waiting_for_click) wagon_->object->set_model_visible(ready_icon, false);
+void wagon_actor::hide_ready_icon(const wagon_record& wagon) {
+  if (!wagon.is_waiting_for_click) wagon.object->set_model_visible(ready_icon, false);
 }
 
 void wagon_actor::on_clicked() {
@@ -136,7 +145,7 @@ void wagon_actor::on_clicked() {
   const bool in_own_lesson =
       quests.is_quest_active(orders_board_quest) || quests.is_quest_active(wagon_quest);
   if (quests.is_tutorial_mode() && !in_own_lesson) return;
-  if (!is_wagon_on_station()) return;
+  if (!wagon_ || !wagon_->is_on_station) return;
 
   auto& board = services_.board_orders();
   if (!board.is_order_ready()) return services_.dialogs().show_orders_dialog();

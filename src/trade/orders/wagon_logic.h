@@ -51,16 +51,17 @@ class wagon_actor : public tick_actor, public wagon_hooks {
   };
 
   wagon_record& ensure_have_object();
+  wagon_record& existing_wagon();
   ref<sub_model> model(std::string_view name) const;
   void play(std::string_view animation, bool loop);
-  void begin_movement();
-  void drive(std::string_view animation, continuation next);
+  wagon_record& begin_movement();
+  void drive(wagon_record& wagon, std::string_view animation, continuation next);
   void on_tasks_done();
   void pause_out_of_sight();
   void arrive();
 
-  void show_ready_icon();
-  void hide_ready_icon();
+  void show_ready_icon(const wagon_record& wagon);
+  void hide_ready_icon(const wagon_record& wagon);
   void on_clicked();
 
   services& services_;

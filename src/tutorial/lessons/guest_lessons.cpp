@@ -1,5 +1,6 @@
 #include "tutorial/lessons/guest_lessons.h"
 
+#include "core/existing.h"
 #include "core/widget_part.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
@@ -52,7 +53,7 @@ task<> ask_farm_name(tutorial& ctx) {
 tutorial_npc_config first_guest() {
   constexpr auto parking = "tutorial_npc_parking_girl.xml";
   npc_step walk_back = walk_along(parking);
-  walk_back.spline->reverse = true;
+  existing(walk_back.spline, "the parking route").reverse = true;
   return {.type = country_girl,
           .show = {walk_along(parking)},
           .move_out = {walk_back, walk_along("tutorial_npc_track_out_girl.xml")}};
