@@ -47,7 +47,7 @@ TEST_F(toolkit, durations) {
                                                     {172800, "48 h "},
                                                     {176400, "2 d 1 h "},
                                                     {180060, "2 d 2 h "}};
-  for (const auto& [time, text] : cases) EXPECT_EQ(ui.str_time(whole_seconds(time)), text);
+  for (const auto& [time, text] : cases) EXPECT_EQ(ui.str_time(whole_seconds(time)), text) << time << " s";
   EXPECT_EQ(ui.str_time(0s, true), "0 s");
   EXPECT_EQ(ui.str_time(60s, true), "1 m 0 s");
 }

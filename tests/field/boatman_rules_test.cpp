@@ -17,7 +17,9 @@ TEST(boatman_rules, the_bubble_and_the_view_follow_his_status) {
       {{.is_hired = true, .is_resting = true, .has_chosen_item = true}, rest, goods_dialog},
       {{.reward_ready = true, .is_resting = true}, reward_ready, no_dialog},
   };
-  for (const auto& [status, state, view] : cases) {
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    const auto& [status, state, view] = each;
     EXPECT_EQ(moored_state(status), state);
     EXPECT_EQ(view_for(status), view);
   }
@@ -27,7 +29,7 @@ TEST(boatman_rules, a_discount_is_rounded_up_and_needs_two_different_prices) {
   const std::tuple<int, int, std::optional<int>> cases[] = {
       {10, 7, 30}, {3, 2, 34}, {5, 5, std::nullopt}, {5, 0, std::nullopt}, {0, 2, std::nullopt}};
   for (const auto& [price, promo, percent] : cases)
-    EXPECT_EQ((hire_offer{1, price, promo}.discount_percent()), percent);
+    EXPECT_EQ((hire_offer{1, price, promo}.discount_percent()), percent) << price << " for " << promo;
   EXPECT_EQ(hire_offer{21}.days_key(), "*BrekHunterDays1");
   EXPECT_EQ(hire_offer{12}.days_key(), "*BrekHunterDays");
 }

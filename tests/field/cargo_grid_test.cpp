@@ -30,7 +30,9 @@ TEST_F(cargo, a_help_record_decides_over_the_slot_and_needs_the_level) {
       {999, slot_state::empty, asked, regular},
       {cheese, slot_state::empty, {help_status::helped}, help_closed},
   };
-  for (const auto& [item_id, state, record, type] : cases) {
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    const auto& [item_id, state, record, type] = each;
     const auto by_slot = locomotive_help_data({{"locomotive_slot:a", record}, {"a", asked}});
     const cargo_grid grid =
         process_orders(game.engine(), {{2, {.item_id = item_id, .slots = {{"a", state}}}}}, by_slot);

@@ -96,6 +96,7 @@ TEST_P(farm_dialogs, an_unnamed_farm_is_called_after_its_owner_who_alone_may_ren
                                                                  {"3001", "Farm of unknown_user 1"}};
   dialogs().open("ui_statistics");
   for (const auto& [owner, expected] : cases) {
+    SCOPED_TRACE(owner);
     game.server().farm_of(owner).name.clear();
     game.engine().native().visit_friend(owner);
     game.settle();

@@ -30,7 +30,7 @@ TEST(market_rules, control_boxes_follow_the_own_slots_and_the_friends_one_is_alw
       {{0, true, 2}, "FG "},     {{2, true, 2}, "ss FG "},     {{3, true, 2}, "ss sG F. "},
       {{3, false, 2}, "ss s_ "}, {{0, false, 2}, ""},
   };
-  for (const auto& [grid, expected] : cases) EXPECT_EQ(sketch(grid), expected);
+  for (const auto& each : cases) EXPECT_EQ(sketch(each.first), each.second) << "case " << &each - cases;
 }
 
 TEST(market_rules, the_ring_leads_through_the_friends_and_home) {
@@ -61,7 +61,8 @@ TEST(market_rules, a_sale_starts_at_half_the_stock_within_its_bounds) {
     const sale_item item(stock, unit);
     EXPECT_EQ(
         (std::vector{item.quantity(), item.quantity_bounds().max, item.price(), item.price_bounds().max}),
-        expected);
+        expected)
+        << stock << " at " << unit;
   }
 }
 

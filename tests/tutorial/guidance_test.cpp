@@ -168,6 +168,7 @@ TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
                                                        {true, false, "tr_bottom_left"},
                                                        {false, false, "tr_bottom_right"}};
   for (const auto& [left, side, tail] : cases) {
+    SCOPED_TRACE(tail);
     const auto bubble = ctx().show_npc_bubble(sheriff, {text, left, side});
     game.step();
     for (const auto& other : cases) EXPECT_EQ(game.shown(std::get<2>(other)), std::get<2>(other) == tail);

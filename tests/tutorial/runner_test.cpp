@@ -1,3 +1,4 @@
+#include "core/generic_animators.h"
 #include "engine/game_state.h"
 #include "standin/windows/engine_dialogs.h"
 #include "tutorial/lesson_test.h"
@@ -14,6 +15,12 @@ class runner_test : public with_lessons<game_test> {
     const auto allowed = allow(ctx, "market");
     ctx.gating.allowed_actions.insert(qvn_action::action_put);
     co_await ctx.events.wait_single_event("done");
+  }
+
+  // Completes its quest once the widgets have stopped moving.
+  static task<> patient_lesson(tutorial& ctx) {
+    co_await ctx.wait_server_animation();
+    ctx.force_complete_quest();
   }
 
   void finish_lesson() {
@@ -161,6 +168,21 @@ TEST_F(runner_test, events_are_counted_only_while_a_lesson_listens) {
   game.server().report("done", 3);
   game.step();
   EXPECT_EQ(current_row(game), 2);
+}
+
+TEST_F(runner_test, a_lesson_waits_for_the_widgets_animations_and_completes_its_own_quest) {
+  animate_widget(game.engine(), game.at("button_friends"),
+                 {{.tag = "button_friends", .opacity = {{0s, 1s, 1, 0.5}}}});
+  start_lesson(patient_lesson);
+  game.run_for(0.8s);
+  EXPECT_FALSE(quests().find(10001)->completed);
+  game.run_for(0.4s);
+  EXPECT_TRUE(quests().find(10001)->completed);
+
+  ctx().current_quest_id = 99999;
+  ctx().force_complete_quest();
+  ctx().current_quest_id.reset();
+  ctx().force_complete_quest();
 }
 
 TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {

@@ -52,6 +52,7 @@ TEST_P(friends_hub, the_first_known_secondary_network_signs_in_and_then_invites)
        "Google+ connect"},
   };
   for (const auto& [offered, label, picture, prompt] : cases) {
+    SCOPED_TRACE(label);
     accounts().secondary_networks = offered;
     accounts().secondary_logged = false;
     open_hub();
@@ -90,7 +91,9 @@ TEST_P(friends_hub, an_account_of_another_game_offers_the_switch) {
       {google_play_services, facebook, "btn1", facebook},
   };
   accounts().secondary_logged = accounts().secondary_disabled = true;
-  for (const auto& [secondary, before, button, after] : cases) {
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    const auto& [secondary, before, button, after] = each;
     accounts().secondary_networks = {secondary};
     accounts().current = before;
     open_hub();
