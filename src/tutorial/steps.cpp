@@ -107,9 +107,8 @@ task<> wait_progress(tutorial& ctx, int progress) {
 }
 
 task<ref<widget>> widget_appears(tutorial& ctx, std::string tag) {
-  const widget& desktop = ctx.engine.windows().desktop();
-  while (!desktop.find_child(tag)) co_await wait_for(widget_poll_interval, tag);
-  co_return desktop.find_child(tag);
+  while (!ctx.engine.windows().desktop().find_child(tag)) co_await wait_for(widget_poll_interval, tag);
+  co_return ctx.engine.windows().desktop().find_child(tag);
 }
 
 task<> widget_disappears(tutorial& ctx, std::string tag) {
