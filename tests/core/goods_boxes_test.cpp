@@ -7,10 +7,10 @@ namespace {
 
 class goods_boxes : public device_test {
  protected:
-  // Three milk at 2 and one axe at 5.
+  // Three milk at 2 and one axe at 5; the corn asked for is exactly what the barn holds.
   void offer(missing_goods_offer details = {}) {
     details.missing = missing_goods(
-        game.engine(), {{game.type_id("milk"), 18}, {game.type_id("corn"), 1}, {game.type_id("axe"), 6}});
+        game.engine(), {{game.type_id("milk"), 18}, {game.type_id("corn"), 30}, {game.type_id("axe"), 6}});
     details.statistics_source = "order_board";
     details.on_bought = [this] { ++continued; };
     propose_buy_for_gold(ui, *opener, details);
@@ -81,10 +81,14 @@ TEST_P(goods_boxes, warns_only_of_the_last_units_of_a_crop_that_is_not_growing) 
   EXPECT_FALSE(is_last("wheat", 24) || is_last("wheat", 26) || is_last("corn", 30) || is_last("milk", 15));
 
   for (const auto* answer : {"btn2", "close_button", "btn1"}) {
-    last_crop_message_box(ui, *opener, {{game.type_id("wheat"), 25}, {game.type_id("corn"), 30}},
-                          [&] { ++continued; });
+    // The milk is all taken too, but only the two crops are listed.
+    last_crop_message_box(
+        ui, *opener, {{game.type_id("milk"), 15}, {game.type_id("wheat"), 25}, {game.type_id("corn"), 30}},
+        [&] { ++continued; });
     EXPECT_EQ(continued, 0);
     EXPECT_FALSE(opener->visible());
+    const double cell_width = game.at("message_box_spinboard/cell_image").parent()->rect().w;
+    EXPECT_NEAR(game.at("message_box_spinboard").rect().w, 2 * cell_width, 0.01);
     game.picture("last_crop");
     game.tap(answer);
     EXPECT_TRUE(opener->visible());

@@ -69,6 +69,7 @@ TEST_P(message_box, two_long_captions_share_the_body_with_equal_gaps) {
   EXPECT_NEAR(rect("btn2").x - rect("btn1").right(), 10, 0.01);
   EXPECT_NEAR(rect("background").w - rect("btn2").right(), 10, 0.01);
   EXPECT_EQ(rect("btn1_image_green"), rect("btn1"));
+  EXPECT_TRUE(game.shown("btn2_image_red") && !game.shown("btn2_image_green"));
   game.picture("ui_message_box_two_buttons");
 }
 

@@ -52,10 +52,14 @@ TEST_F(toolkit, durations) {
   EXPECT_EQ(ui.str_time(60s, true), "1 m 0 s");
 }
 
-TEST_F(toolkit, a_missing_widget_is_logged_and_the_others_are_still_set) {
+TEST_F(toolkit, setters_find_by_tag_and_a_missing_widget_is_logged_and_the_others_are_still_set) {
   const auto box = ui.open_message_box({});
   ui.setup_properties(box, {{.tag = "nothing", .visible = true}, {.tag = "title", .caption = "Set"}});
   EXPECT_EQ(ui.get_prop("title", prop::caption, box), "Set");
+  ui.enable("btn1", false, box);
+  ui.activate("btn1", false, box);
+  EXPECT_TRUE(game.at("btn1").disabled());
+  EXPECT_FALSE(game.at("btn1").active());
   EXPECT_TRUE(game.take_error("not found nothing"));
   EXPECT_FALSE(ui.find_el("title", nullptr));
   EXPECT_TRUE(game.take_error("no parent for titlefound"));

@@ -21,10 +21,11 @@ ON_BOTH_DEVICES(friend_info);
 
 TEST_P(friend_info, falls_back_for_bots_empty_records_the_player_and_strangers) {
   person("2002").full_name = "";
+  person("2005").is_neighbor = true;  // A neighbour who does not play is not invited.
   helper.cache_friends();
   helper.cache_friends();
   EXPECT_EQ(helper.friends_list(), (std::vector<std::string>{"-42", "2001", "2002", "2003"}));
-  EXPECT_EQ(helper.get_friends_not_in_game().front(), "2004");
+  EXPECT_EQ(helper.get_friends_not_in_game(), (std::vector<std::string>{"2004", "2006"}));
 
   const std::pair<std::string_view, friend_display_info> cases[] = {
       {"-42", {"Mery", "1", {"jill_1"}}},
