@@ -1,3 +1,4 @@
+#include "standin/scene/farm_view.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/windows/model_node.h"
 #include "visitor_test.h"
@@ -33,15 +34,21 @@ TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
   EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins"), game.count("exp")),
             std::tuple(13, 5040, 2403));
   EXPECT_EQ(journal().quest_events.count(":npc_order_complete 1"), 1);
+  EXPECT_EQ(game.get<standin::farm_view>().drops.lines(), std::deque<std::string>{"exp=3 milk=-2 coins=40"});
   EXPECT_EQ(journal().statistics.count("coins_obtaining order_npc 40 gold_cost"), 1);
   EXPECT_EQ(journal().social_actions.count("order:fulfill og_order npc=sheriff"), 1);
   EXPECT_EQ(actor(game, "sheriff").find_model("main")->animation(), "done");
   game.run_until([&] { return on_field("sheriff") == 0; }, "the sheriff leaves");
+
+  tap_actor(game, "townswoman");
+  EXPECT_EQ(game.caption("in_barn_text") + game.caption("in_barn_product_count_text"), "(In the silo:30");
 }
 
 TEST_P(person_order, a_refused_visitor_leaves_and_the_books_stay) {
   bring("jill");
   answer("jill", "btn2");
+  game.settle();
+  EXPECT_NE(actor(game, "jill").find_model("main")->animation(), "done");
   game.run_until([&] { return on_field("jill") == 0; }, "jill leaves");
   EXPECT_TRUE(desk.orders.empty());
   EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins")), std::tuple(15, 5000));

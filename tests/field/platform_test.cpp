@@ -216,6 +216,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
+  const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end - game.server().now()).count();
+  EXPECT_EQ(game.caption("timer"), concat(seconds_left, " s"));
   game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
   EXPECT_EQ(game.count("rating"), 0);
@@ -227,8 +229,13 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   game.tap("ui_not_enough_gold/ok_button");
   game.run_for(2s);
   EXPECT_EQ(game.caption("send_bucks_label"), "1");
-  game.run_for(70s);
+  // The bar fills as the wait passes.
+  EXPECT_NEAR(game.find("capacity_progress").as<progress_bar>()->pos(),
+              seconds(railway.cooldown_time - 59s).count(), 1);
+  EXPECT_EQ(game.caption("timer_label"), "59 s");
+  game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
+  game.run_for(70s);
   tap_train();
   EXPECT_TRUE(game.shown("ui_platform_dlg"));
 }

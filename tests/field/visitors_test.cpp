@@ -17,6 +17,10 @@ class visitors : public with_visitors<game_test> {
 
 TEST_F(visitors, two_come_by_themselves_and_are_back_after_a_restart) {
   let_them_come();
+  game.run_until([&] { return desk.orders.size() == 1; }, "the first visitor");
+  let_them_come();
+  game.run_for(1s);
+  EXPECT_EQ(link().sent.count(create_command), 1);  // Not while the first one walks in.
   game.run_for(100s);
   ASSERT_EQ(desk.orders.size(), 2U);
 
