@@ -1,3 +1,4 @@
+#include "core/barn_helper.h"
 #include "engine/book_view.h"
 #include "engine/concat.h"
 #include "engine/game_state.h"
@@ -107,6 +108,8 @@ TEST_P(newspaper, an_ad_leads_to_its_market_and_is_marked_from_then_on) {
   serve_ads_of({"2001"});
   game.tap_object("mailbox");
   game.run_for(0.6s);
+  const auto label = [&](std::string_view tag) { return game.caption(concat(first_ad, "/", tag)); };
+  EXPECT_EQ(concat(label("sum_label"), " for ", label("gold_label")), "6 for 70");
   game.tap(first_ad);
   EXPECT_FALSE(game.find("ui_market")) << "the page was still turning";
 
@@ -131,6 +134,7 @@ TEST_P(newspaper, the_deal_is_bought_once_and_then_leaves_the_book) {
   serve_ads_of({"2001"});
   open();
   EXPECT_EQ(game.caption("old_price") + " " + game.caption("new_price"), "20 15");
+  EXPECT_EQ(game.caption("discount_label") + " " + game.caption("sum_lbl"), "25% 4x");
   link().hold(buy_command);
   game.tap(deal_cell);
   game.picture("ui_mailbox_dlg_deal");
@@ -182,12 +186,18 @@ TEST_F(newspaper_edges, nothing_is_bought_without_room_or_gold_or_against_a_refu
   EXPECT_EQ(full_shed, shed_kind::barn);
   EXPECT_EQ(game.open_dialog_count(), 1);
 
-  game.set_count("milk", 0);
+  // One place left is room enough; only the gold is short.
+  full_shed.reset();
+  const object_info* axe = game.engine().object_factory().get_object_info_by_type_name("axe");
+  game.set_count("milk", game.count("milk") + get_barn_free_place_for_item(game.engine(), axe) - 1);
+  game.step();
   buy_deal();
+  EXPECT_FALSE(full_shed);
   game.tap("btn1");
   game.tap("ui_add_bucks/ok_button");
   EXPECT_EQ(link().sent.count(buy_command), 0);
 
+  game.set_count("milk", 0);
   game.set_count("gold", 15);
   link().refuse_next(buy_command);
   for (const int gold_left : {15, 0}) {

@@ -29,11 +29,19 @@ TEST_P(orders_board, shows_the_selected_order_against_the_sheds) {
   EXPECT_EQ(game.texture("contract_cell_1/order_sheet"), "ui_order_sheet_selected" + suffix);
   EXPECT_EQ(game.texture("bg_contract_image"), "bg_contract_image" + suffix);
   EXPECT_EQ(game.caption("status_lbl"), "Test Ranch");
-  EXPECT_EQ(game.caption("form_coins_count"), "352");
+  EXPECT_EQ(game.caption("form_coins_count") + " " + game.caption("form_stars_count"), "352 57");
+  const auto cell_text = [](widget& cell) {
+    return concat(cell.find_child("count_have")->caption(), "/", cell.find_child("count_need")->caption());
+  };
   widget& milk = *game.at("materials_tbl").find_child("ui_orders_material");
-  EXPECT_EQ(milk.find_child("count_have")->caption(), "15");
+  EXPECT_EQ(cell_text(milk), "15/16");
   EXPECT_EQ(standin::node_of(*milk.find_child("count_have")).style.color, (rgba{1, 0, 0, 1}));
   EXPECT_FALSE(milk.find_child("check")->visible());
+  // The barn holds exactly the corn wanted.
+  widget& corn = *standin::node_of(game.at("materials_tbl")).children().at(1);
+  EXPECT_EQ(cell_text(corn), "30/30");
+  EXPECT_NE(standin::node_of(*corn.find_child("count_have")).style.color, (rgba{1, 0, 0, 1}));
+  EXPECT_TRUE(corn.find_child("check")->visible());
 
   game.run_for(1s);
   game.press(milk.screen_rect().center());
