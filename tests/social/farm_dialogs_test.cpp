@@ -38,6 +38,9 @@ TEST_P(farm_dialogs, the_farm_is_renamed_from_its_card_with_thirty_characters_at
   game.tap_object("big_family_house");
   EXPECT_EQ(game.caption("farm_name"), "Sunny Acres");
   EXPECT_EQ(game.caption("star_count") + " " + game.caption("likes_count"), "12 27");
+  EXPECT_EQ(concat(game.caption("day_run_wagon_count"), " ", game.caption("day_visit_count"), " ",
+                   game.caption("shop_profit_value")),
+            "0 3 0");
   game.picture("ui_statistics");
 
   game.tap("rename_button");
