@@ -59,6 +59,7 @@ TEST_P(first_lessons, the_sheriff_greets_the_player_and_leads_through_the_three_
     player.play_to_row(++row);
     EXPECT_TRUE(stands(ruin));
   }
+  EXPECT_EQ(journal().quest_events.count("tutorial:show_sheriff 1"), 1);
   EXPECT_EQ(game.engine().native().level(), 1);
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
 }

@@ -191,8 +191,12 @@ TEST_P(guidance, an_npc_is_reused_hurried_by_a_tap_and_walked_out) {
   EXPECT_EQ(game.get<standin::camera>().pose().target, sheriff->body->get_world_position());
 
   ctx().fader.grab_field();
+  const auto jill = ctx().npcs.get_npc({.type = "jill", .show = {track}});
   const auto waiting = start(sheriff->wait_click(ctx().gating));
   game.step();
+  // Only the NPC that is waited for may be tapped.
+  EXPECT_TRUE(runner().is_npc_action_allowed(&*sheriff->body->object));
+  EXPECT_FALSE(runner().is_npc_action_allowed(&*jill->body->object));
   game.tap_at(sheriff->get_screen_rect().center());
   EXPECT_FALSE(waiting);
   EXPECT_FALSE(runner().is_npc_action_allowed(&*sheriff->body->object));

@@ -23,6 +23,14 @@ class runner_test : public with_lessons<game_test> {
     ctx.force_complete_quest();
   }
 
+  // Counts its starts, and is the short lesson otherwise.
+  lesson_body counted_lesson() {
+    return [this](tutorial& ctx) {
+      ++starts;
+      return short_lesson(ctx);
+    };
+  }
+
   void finish_lesson() {
     ctx().fire("done");
     game.step();
@@ -32,6 +40,8 @@ class runner_test : public with_lessons<game_test> {
     game.engine().native().visit_friend(user_id);
     game.settle();
   }
+
+  int starts = 0;
 };
 
 TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_one_a_frame) {
@@ -81,11 +91,16 @@ TEST_F(runner_test,
 
 TEST_F(runner_test, the_guidance_closes_when_the_next_row_turns_out_to_be_done) {
   start_lesson(short_lesson, 26);
+  ctx().gating.set_hold_widget(true);
+  ctx().events.set_event_callback("late", [] {});
   finish_lesson();
   quests().complete(10100);
   game.run_for(0.1s);
   EXPECT_FALSE(runner().is_active());
   EXPECT_FALSE(game.find("tutorial_fader"));
+  // A closed tutorial holds nothing and hears no event.
+  EXPECT_FALSE(runner().need_hold());
+  EXPECT_FALSE(runner().on_quest_event("late", 1));
 }
 
 TEST_F(runner_test, npcs_wait_for_the_next_lesson_only_up_to_row_20) {
@@ -102,9 +117,10 @@ TEST_F(runner_test, the_newspaper_waits_for_the_own_farm_and_a_travelling_lesson
   start_lesson(wait_for_ever, 24);
   EXPECT_FALSE(runner().is_active());
 
-  start_lesson(short_lesson, 21);
+  start_lesson(counted_lesson(), 21);
   visit(standin::server::player_id);
   EXPECT_THAT(running_tasks(), ::testing::ElementsAre(::testing::EndsWith("done")));
+  EXPECT_EQ(starts, 1);
   quests().complete(10054);
   finish_lesson();
   game.run_for(0.2s);
@@ -202,6 +218,8 @@ TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
   EXPECT_TRUE(runner().is_bubble_element_allowed("multi_button", "sickle"));
   EXPECT_FALSE(runner().is_bubble_element_allowed("multi_button", "corn_seed"));
   EXPECT_FALSE(runner().has_enabled_cells());
+  ctx().gating.add_enabled_cells({20, 10, 2, 2});
+  EXPECT_TRUE(runner().has_enabled_cells());
 
   ctx().gating.allowed_state = qvn_object_state{7};
   EXPECT_FALSE(runner().is_action_allowed(&plot, action_pick));
