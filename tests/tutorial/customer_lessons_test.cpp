@@ -108,6 +108,7 @@ TEST_P(board_lessons, the_first_order_is_sent_and_its_reward_collected) {
   picture_of_pointer("lesson_18_board");
   play_to_window("ui_orders");
   picture_of_pointer("lesson_18_sheet");
+  EXPECT_TRUE(ctx().gating.allowed_tags.contains("contract_cell_0")) << "the sheet pointed at may be tapped";
   player.play_to_row(19);
   EXPECT_EQ(game.count("coins"), coins);
   picture_of_pointer("lesson_19_wagon");

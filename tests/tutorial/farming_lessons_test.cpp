@@ -153,6 +153,7 @@ TEST_P(sour_cream_lesson, sour_cream_is_ordered_sped_up_and_collected) {
   finish();
   EXPECT_EQ(game.count("sour_cream"), 1);
   EXPECT_LT(game.count("gold"), gold);
+  EXPECT_EQ(journal().quest_events.count("sour_cream:change_barn 1"), 1);
 }
 
 TEST_P(sour_cream_lesson, sour_cream_that_was_left_to_finish_is_only_collected) {
@@ -179,6 +180,7 @@ TEST_P(sour_cream_lesson, without_a_factory_the_player_gets_the_farm_back) {
 TEST_P(clover_lesson, the_new_plots_are_sown_and_the_country_girl_is_called) {
   const int clover = game.count("clover");
   open_bubble("clover");
+  EXPECT_TRUE(game.find("tutorial_cursor/clover_image")) << "the cursor carries the seed it teaches";
   EXPECT_FALSE(ctx().actors.npc_logic.npc_visual("country_girl"));
   finish();
   game.settle();
