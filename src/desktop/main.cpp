@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "desktop/bundle_folder.h"
 #include "desktop/game_window.h"
@@ -20,11 +22,25 @@ struct options {
   std::string screenshot;
 };
 
+// CLI11 reads an unsigned number with strtoull, which takes "-1" and wraps a long one round.
+CLI::Validator whole_seed() {
+  return {[](const std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (failure == std::errc{} && end == text.data() + text.size()) return "";
+            return text + " is not a whole number from 0 to " +
+                   std::to_string(std::numeric_limits<std::uint64_t>::max());
+          },
+          ""};
+}
+
 void describe_options(CLI::App& app, options& chosen) {
   app.add_option("--device", chosen.device, "The screen to play on")
       ->check(CLI::IsMember({"phone", "tablet"}));
   app.add_option("--farm", chosen.farm, "The farm to start from")->type_name("new|grown|FILE");
-  app.add_option("--seed", chosen.seed, "The same seed and input give the same game")->type_name("N");
+  app.add_option("--seed", chosen.seed, "The same seed and input give the same game")
+      ->type_name("N")
+      ->check(whole_seed());
   app.add_option("--screenshot", chosen.screenshot,
                  "Play ten seconds without a display, write a PNG and exit")
       ->type_name("FILE");
