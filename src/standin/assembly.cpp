@@ -105,7 +105,7 @@ void add_game_state(const assembly& with) {
   with.parts.add<quest_processor, quest_service>(with.host, with.get<journal>(), with.get<tutorial_gate>(),
                                                  state, with.get<screen>());
   with.parts.add<friend_directory, friends_service>(with.host.get<people>(), link);
-  with.parts.add<network_accounts, network_service>(link);
+  with.parts.add<network_accounts, network_service>(with.host.get<people>(), link);
   with.parts.add<main_hud>(with.get<screen>(), with.get<layout_factory>(), state);
 }
 

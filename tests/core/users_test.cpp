@@ -32,12 +32,12 @@ TEST_P(friend_info, falls_back_for_bots_empty_records_the_player_and_strangers) 
       {"2001", {"Anna Miller", "14", {"https://avatars.example/2001", false}}},
       {"2002", {"Player", "9", {"default_avatar"}}},
       {"3001", {"unknown_user", "?", {"unknown_user"}}},
-      {"1001", {"unknown_user", "?", {"unknown_user"}}},
+      {"1001", {"Sam Rivers", "12", {"https://avatars.example/1001", false}}},
   };
   for (const auto& [id, expected] : cases) EXPECT_EQ(helper.get_friend_info(id), expected) << id;
 
-  game.get<standin::network_accounts>().current = network_id::facebook;
-  EXPECT_EQ(helper.get_friend_info("1001").level, "12");
+  game.get<standin::network_accounts>().current = network_id::none;
+  EXPECT_EQ(helper.get_friend_info("1001"), (friend_display_info{"unknown_user", "?", {"unknown_user"}}));
 }
 
 TEST_P(friend_info, profiles_are_asked_for_once_and_never_for_bots) {

@@ -245,6 +245,8 @@ TEST_P(market, the_player_travels_the_ring_and_comes_home) {
   tap_and_settle("next_btn_container");
   EXPECT_EQ(game.caption("header_lbl"), "Market: Mery");
   EXPECT_EQ(ring(), "Home | Anna Miller");
+  EXPECT_EQ(game.caption("prev_btn_container/star_count"), "12");
+  EXPECT_EQ(game.texture("prev_btn_container/user_photo"), "https://avatars.example/1001");
   EXPECT_TRUE(game.shown("next_btn_container/important"));
   EXPECT_EQ(list().scroll_position().x, 0);
   EXPECT_GT(journal().quest_events.count("tutorial:bye_jill_back_home 1"), 0);
@@ -265,6 +267,9 @@ TEST_P(market, a_friends_goods_are_bought_once_and_only_within_level_and_means) 
   tap("box_1");
   tap_and_settle("box_1");
   EXPECT_TRUE(game.shown("box_1/sold_group"));
+  EXPECT_EQ(game.caption("box_1/name_lbl") + " " + game.caption("box_1/star_count"), "Sam Rivers 12");
+  EXPECT_EQ(game.texture("box_1/user_photo"), "https://avatars.example/1001");
+  game.picture("ui_market_bought");
   tap_and_settle("box_1");
   EXPECT_EQ(game.count("wheat"), 35);
   EXPECT_EQ(game.count("coins"), 4940);

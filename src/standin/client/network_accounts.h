@@ -2,18 +2,21 @@
 
 #include "engine/networks.h"
 #include "standin/client/server_link.h"
+#include "standin/server/people.h"
 
 namespace brek::standin {
 
-// The player's sign-ins. One is a request named "sign_in", and needs no password here.
+// The player's sign-ins. One is a request named "sign_in", and needs no password here. The player starts
+// signed in as a guest, and every network gives the profile of the player's own record.
 class network_accounts : public part, public network_service {
  public:
-  explicit network_accounts(server_link& link) : link_(link) {}
+  network_accounts(people& known, server_link& link) : people_(known), link_(link) {}
 
   network_id current_network() const override { return current; }
   std::optional<user_profile> get_user_profile() const override {
-    if (current != network_id::facebook && !secondary_logged) return {};
-    return user_profile{"Sam Rivers", "https://avatars.example/1001"};
+    if (current == network_id::none) return {};
+    const person& player = *people_.find(server::player_id);
+    return user_profile{player.full_name, player.avatar_url};
   }
 
   std::vector<network_id> get_secondary_networks() const override { return secondary_networks; }
@@ -38,6 +41,7 @@ class network_accounts : public part, public network_service {
   bool secondary_disabled = false;
 
  private:
+  people& people_;
   server_link& link_;
 };
 

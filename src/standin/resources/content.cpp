@@ -99,6 +99,11 @@ const look* content::find_look(std::string_view name) const {
   return find_in(looks_, name.substr(0, name.size() - tablet_suffix.size()));
 }
 
+std::string_view content::remote_picture_of(std::string_view address) const {
+  const auto hosted = address.substr(address.starts_with(avatar_host) ? avatar_host.size() : address.size());
+  return !hosted.empty() && find_look(hosted) ? hosted : "remote_picture";
+}
+
 const object_type* content::find_type(std::string_view type_name) const { return find_in(types_, type_name); }
 
 const object_type* content::find_type(int type_id) const {

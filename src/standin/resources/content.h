@@ -10,6 +10,10 @@
 
 namespace brek::standin {
 
+// Nothing is downloaded: an address on this host names a picture of the bundle, so that a person's avatar
+// looks the same whether it is shown from its address or by its name.
+constexpr std::string_view avatar_host = "https://avatars.example/";
+
 template <class Value>
 using by_name = std::map<std::string, Value, std::less<>>;
 
@@ -44,6 +48,8 @@ class content {
 
   // The look of a picture or a model. A tablet's "_ipad" version is the same look unless it has its own.
   const look* find_look(std::string_view name) const;
+  // The name of the picture at an address: one of the avatar host's, or "remote_picture" for any other.
+  std::string_view remote_picture_of(std::string_view address) const;
   const object_type* find_type(std::string_view type_name) const;
   const object_type* find_type(int type_id) const;
   // The type that a data file names; an unknown one is that file's fault.

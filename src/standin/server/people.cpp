@@ -1,5 +1,7 @@
 #include "standin/server/people.h"
 
+#include "engine/concat.h"
+
 namespace brek::standin {
 namespace {
 
@@ -9,10 +11,12 @@ person read_person(const data_node& source) {
   result.first_name = source["first_name"].text();
   result.last_name = source.text_or("last_name", "");
   result.full_name = result.first_name + (result.last_name.empty() ? "" : " ") + result.last_name;
-  result.avatar_url = source.text_or("avatar_url", "");
   result.level = source.integer_or("level", 0);
   result.bot_avatar = source.text_or("bot_avatar", "");
   result.is_bot = !result.bot_avatar.empty();
+  // A bot's picture also has an address, for the screens that show every avatar from its address.
+  result.avatar_url =
+      source.text_or("avatar_url", result.is_bot ? concat(avatar_host, result.bot_avatar) : "");
   result.is_in_game = result.level > 0;
   result.is_neighbor = source.flag_or("neighbor", false);
   result.flags = static_cast<unsigned>(source.integer_or("flags", 0));
@@ -24,7 +28,9 @@ person read_person(const data_node& source) {
 }  // namespace
 
 people::people(server& host) {
-  for (const auto& source : host.data().bundle().read_json("people.json").items()) add(read_person(source));
+  const data_node file = host.data().bundle().read_json("people.json");
+  for (const auto& source : file.items()) add(read_person(source));
+  if (!find(server::player_id)) file.fail("the player " + std::string(server::player_id) + " is missing");
 }
 
 void people::add(person added) {

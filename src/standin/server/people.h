@@ -13,7 +13,7 @@ struct person : friend_record {
   std::string bot_avatar;
 };
 
-// Every other user that the server knows, from "people.json".
+// Every user that the server knows, the player included, from "people.json".
 class people : public part {
  public:
   explicit people(server& host);

@@ -25,7 +25,7 @@ void node::set_texture_name(std::string_view name) {
 
 void node::set_remote_texture(std::string_view address) {
   texture_name_ = address;
-  remote_.load(address, screen_.time());
+  remote_.load(address, screen_.data().remote_picture_of(address), screen_.time());
 }
 
 std::string_view node::shown_picture() const {

@@ -8,17 +8,16 @@
 
 namespace brek::standin {
 
-// A widget's picture from an address. Nothing is fetched: a web address arrives after a while as the one
-// picture that stands for every remote one, and any other address never arrives.
+// A widget's picture from an address. Nothing is fetched: a web address arrives after a while as the picture
+// that the bundle has for it, and any other address never arrives.
 class remote_texture {
  public:
-  static constexpr std::string_view arrived_picture = "remote_picture";
   static constexpr std::string_view indicator_picture = "loading_indicator";
 
   void show_indicator_while_loading() { progress_ = std::string(indicator_picture); }
   void show_image_while_loading(std::string_view image) { progress_ = std::string(image); }
 
-  void load(std::string_view address, milliseconds now);
+  void load(std::string_view address, std::string_view picture, milliseconds now);
   // A picture of the bundle took its place.
   void forget() {
     is_set_ = false;
@@ -33,6 +32,7 @@ class remote_texture {
  private:
   bool is_set_ = false;
   std::optional<milliseconds> arrives_at_;  // None for an address that cannot be fetched.
+  std::string arrived_;
   std::string progress_;
 };
 

@@ -88,6 +88,22 @@ TEST_P(neighbours, every_badge_is_filled_when_the_profiles_come) {
   EXPECT_TRUE(game.shown("invite_button"));
 }
 
+TEST_P(neighbours, look_as_they_do_in_the_friends_bar) {
+  const auto shown = [](widget& photo) { return std::string(standin::node_of(photo).shown_picture()); };
+  game.tap("button_friends");
+  game.run_for(1s);
+  std::vector<std::string> in_bar;
+  for (const auto* id : {"-42", "2001", "2002"})
+    in_bar.push_back(shown(game.at(concat("avatar_widget", id, "/user_photo"))));
+  game.tap("friends_panel_close");
+  open_neighbours("tab_2");
+  game.run_for(1s);
+  for (std::size_t index = 0; index < in_bar.size(); ++index) {
+    EXPECT_EQ(shown(*cells().at(index)->find_child("user_photo")), in_bar[index]) << listed().at(index);
+  }
+  EXPECT_EQ(in_bar, (std::vector<std::string>{"jill_1", "remote_picture", "default_avatar"}));
+}
+
 TEST_P(neighbours, are_removed_on_ok_only_and_visited) {
   open_neighbours("tab_2");
   tap_cell(1, "delete_button");
