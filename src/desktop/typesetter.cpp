@@ -72,7 +72,11 @@ typesetter::layout_handle typesetter::lay_out(std::string_view text, const text_
   layout_handle layout(pango_layout_new(context_.get()));
   pango_layout_set_font_description(layout.get(), font.get());
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-  if (style.wrap) pango_layout_set_width(layout.get(), static_cast<int>(std::max(width, 1.0) * PANGO_SCALE));
+  if (style.wrap) {
+    pango_layout_set_width(layout.get(), static_cast<int>(std::max(width, 1.0) * PANGO_SCALE));
+    // A word longer than the line, such as a farm's name, is broken rather than run past the edge.
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
   if (style.align != text_align::left) {
     pango_layout_set_alignment(layout.get(),
                                style.align == text_align::center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);

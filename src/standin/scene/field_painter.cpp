@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/scene/farm_sign.h"
+
 namespace brek::standin {
 
 field_painter::field_painter(const screen& windows, const camera& view, const field_mirror& field)
@@ -85,11 +87,10 @@ void field_painter::paint_sprites(canvas& target, std::vector<sprite> sprites) c
 void field_painter::paint_sign(canvas& target) const {
   const look* board = screen_.data().find_look("farm_sign");
   if (field_.sign_text().empty() || !board) return;
-  const double cell = camera_.cell_size();
-  const screen_point foot = camera_.world_to_screen(sign_);
-  const rectangle rect{foot.x - 3.5 * cell, foot.y, 7 * cell, 1.6 * cell};
-  target.draw_look(*board, rect, screen_.unit());
-  target.draw_text(field_.sign_text(), {.size = 0.9 * cell, .bold = true}, rect);
+  const farm_sign sign = lay_out_sign(screen_.metrics(), field_.sign_text(), camera_.world_to_screen(sign_),
+                                      camera_.cell_size());
+  target.draw_look(*board, sign.board, screen_.unit());
+  target.draw_text(field_.sign_text(), sign.style, sign.text_area);
 }
 
 }  // namespace brek::standin

@@ -14,10 +14,18 @@ screen_size fixed_metrics::measure(std::string_view text, const text_style& styl
   double gap = 0;
   while (true) {
     const auto end = text.find_first_of(" \n");
-    const double word = character_count(text.substr(0, end)) * advance;
+    const int letters = character_count(text.substr(0, end));
+    const double word = letters * advance;
     const bool breaks = style.wrap && line > 0 && line + gap + word > width;
     lines += breaks;
     line = breaks ? word : line + gap + word;
+    // A word longer than a line is broken between its letters, and then stands alone.
+    const int per_line = std::max(1, static_cast<int>(width / advance));
+    if (style.wrap && line > width && letters > per_line) {
+      lines += (letters - 1) / per_line;
+      widest = std::max(widest, per_line * advance);
+      line = ((letters - 1) % per_line + 1) * advance;
+    }
     widest = std::max(widest, line);
     if (end == std::string_view::npos) return {widest, lines * style.size * line_spacing};
 

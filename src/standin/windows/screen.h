@@ -48,6 +48,7 @@ class screen : public part, public window_system {
   void free_later(std::unique_ptr<node> closed) { closed_.push_back(std::move(closed)); }
 
   screen_size measure(std::string_view text, const node& label) const;
+  const text_measurer& metrics() const { return metrics_; }
   const content& data() const { return content_; }
   const device_profile& device() const { return device_; }
   // The size of a phone point.
