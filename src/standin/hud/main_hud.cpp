@@ -1,11 +1,19 @@
 #include "standin/hud/main_hud.h"
 
+#include <algorithm>
+
 #include "standin/windows/screen.h"
 
 namespace brek::standin {
+namespace {
+
+constexpr milliseconds settling_time = 1500ms;
+
+}  // namespace
 
 main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state)
-    : layouts_(layouts),
+    : screen_(windows),
+      layouts_(layouts),
       state_(state),
       root_(*layouts.create_from_resource("ui_main", windows.desktop())),
       home_button_(*root_.find_child("button_home")),
@@ -24,19 +32,31 @@ void main_hud::add_button(std::string_view tag, std::string_view picture, callba
   buttons_.push_back({button, std::move(is_offered)});
 }
 
-void main_hud::update(milliseconds) {
+void main_hud::update(milliseconds elapsed) {
   for (counter& each : counters_) {
     const int value = (state_.*each.value)();
     if (std::exchange(each.shown, value) != value) each.label.set_caption(std::to_string(value));
   }
+  home_button_.set_visible(!state_.is_user_xml());
 
+  const bool changed =
+      std::ranges::any_of(buttons_, [](const auto& each) { return each.placed != is_wanted(each); });
+  unsettled_ = changed ? unsettled_ + elapsed : 0ms;
+  untouched_ = screen_.touch().captured() ? 0ms : untouched_ + elapsed;
+  if (std::exchange(is_new_, false) || std::min(unsettled_, untouched_) >= settling_time) arrange_row();
   const bool at_home = state_.is_user_xml();
-  home_button_.set_visible(!at_home);
+  for (const side_button& each : buttons_) each.view.set_visible(at_home && each.placed && is_wanted(each));
+}
+
+// The row keeps its places on another farm, where it is hidden.
+bool main_hud::is_wanted(const side_button& button) { return !button.is_offered || button.is_offered(); }
+
+void main_hud::arrange_row() {
   double x = 0;
-  for (const side_button& each : buttons_) {
-    each.view.set_visible(at_home && (!each.is_offered || each.is_offered()));
+  for (side_button& each : buttons_) {
+    each.placed = is_wanted(each);
     each.view.set_x(x);
-    if (each.view.visible()) x += each.view.rect().w * 1.12;
+    if (each.placed) x += each.view.rect().w * 1.12;
   }
 }
 

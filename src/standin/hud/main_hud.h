@@ -9,6 +9,8 @@
 namespace brek::standin {
 
 // The HUD "ui_main": level, coins and gold, the home button, and a row of buttons that other parts add.
+// A button that goes leaves a gap, and one that comes waits, until a while has passed since the change and
+// since the last touch, so that no button moves under a finger that is reaching for it.
 class main_hud : public part {
  public:
   main_hud(screen& windows, layout_factory& layouts, game_state& state);
@@ -28,14 +30,22 @@ class main_hud : public part {
   struct side_button {
     widget& view;
     std::function<bool()> is_offered;
+    bool placed = false;
   };
 
+  static bool is_wanted(const side_button& button);
+  void arrange_row();
+
+  screen& screen_;
   layout_factory& layouts_;
   game_state& state_;
   widget& root_;
   widget& home_button_;
   std::vector<counter> counters_;
   std::vector<side_button> buttons_;
+  milliseconds unsettled_{};
+  milliseconds untouched_{};
+  bool is_new_ = true;
 };
 
 }  // namespace brek::standin
