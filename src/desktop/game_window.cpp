@@ -74,7 +74,7 @@ class game_window {
     if (is_left(SDL_MOUSEBUTTONDOWN)) touch.press(point_of(event.button.x, event.button.y));
     if (is_left(SDL_MOUSEBUTTONUP)) touch.release(point_of(event.button.x, event.button.y));
     if (event.type == SDL_MOUSEMOTION) touch.move(point_of(event.motion.x, event.motion.y));
-    if (event.type == SDL_MOUSEWHEEL) zoom(event.wheel.y);
+    if (event.type == SDL_MOUSEWHEEL) turn_wheel(event.wheel.y);
   }
 
   static void handle_keyboard(const SDL_Event& event, standin::edit_node& box) {
@@ -85,13 +85,14 @@ class game_window {
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box.hide_keyboard();
   }
 
-  // Like a pinch, it works only where a finger would reach the field.
-  void zoom(int notches) {
+  // It scrolls a list as a swipe would, and zooms like a pinch only where a finger would reach the field.
+  void turn_wheel(int notches) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
+    const screen_point point = point_of(x, y);
     auto& camera = game_.get<scene_camera>();
-    if (screen_.hit_test(point_of(x, y)) != &camera.view_widget()) return;
+    if (screen_.turn_wheel(point, notches) || screen_.hit_test(point) != &camera.view_widget()) return;
     camera.set_zoom(camera.get_zoom() * std::pow(1.15, notches), true);
   }
 

@@ -24,6 +24,11 @@ class book_node : public node, public book_view {
 
   void update(milliseconds elapsed) override;
   bool takes_drag(screen_point movement) override;
+  // A notch turns a leaf.
+  bool on_wheel(int notches) override {
+    set_current_page(2 * (target_ - notches), true);
+    return true;
+  }
   void on_press(screen_point point) override { drag_start_ = point; }
   void on_move(screen_point point) override;
   void on_release(screen_point point) override;

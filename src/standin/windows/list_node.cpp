@@ -108,6 +108,17 @@ bool list_node::takes_drag(screen_point movement) {
   return true;
 }
 
+// A notch is a swipe of one cell.
+bool list_node::on_wheel(int notches) {
+  const screen_size cell = cell_size();
+  const screen_point movement =
+      vertical_ ? screen_point{0, -notches * cell.h} : screen_point{notches * cell.w, 0};
+  if (!takes_drag(movement)) return false;
+  set_scroll_position(scroll_ - movement);
+  on_touch_ended();
+  return true;
+}
+
 void list_node::on_press(screen_point point) { finger_ = point; }
 
 void list_node::on_move(screen_point point) {

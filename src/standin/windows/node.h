@@ -87,6 +87,10 @@ class node : public virtual widget {
   // The touch has gone to an ancestor whose `takes_drag` answered true, which then gets `on_press`.
   virtual void on_cancel();
   virtual bool takes_drag(screen_point /*movement*/) { return false; }
+  // A turn of the mouse wheel, by notches away from the user; true when it was taken.
+  virtual bool on_wheel(int /*notches*/) { return false; }
+  // Offers the wheel to what lies under the point, the deepest first.
+  bool turn_wheel(screen_point point, int notches);
   // A touch that began on this node or inside it has ended.
   virtual void on_touch_ended() {}
   // A tap on a descendant that has no action of its own, or that is inactive.

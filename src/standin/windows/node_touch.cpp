@@ -14,6 +14,14 @@ node* node::hit_test(screen_point point) {
   return inside && (takes_touches || listens) ? this : nullptr;
 }
 
+bool node::turn_wheel(screen_point point, int notches) {
+  if (!visible_ || !screen_rect().contains(point)) return false;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if ((*child)->turn_wheel(point, notches)) return true;
+  }
+  return on_wheel(notches);
+}
+
 void node::on_press(screen_point) {
   if (is_usable()) dispatch(touch_.press_action);
 }

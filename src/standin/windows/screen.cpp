@@ -68,6 +68,16 @@ node* screen::hit_test(screen_point point) const {
   return hit ? hit : desktop_->hit_test(point);
 }
 
+// The finger reaches a cell's button, a page, or the dialog between two cells: the wheel goes to the list
+// or book around it, within the dialog or panel that was reached and never behind it.
+bool screen::turn_wheel(screen_point point, int notches) const {
+  for (node* each = hit_test(point); each; each = each->parent_node()) {
+    if (each->turn_wheel(point, notches)) return true;
+    if (each->parent_node() == desktop_ || each->parent_node() == top_desktop_) return false;
+  }
+  return false;
+}
+
 std::vector<ref<dialog_node>> screen::dialogs() const {
   auto open = dialogs_;
   std::erase_if(open, [](const auto& each) { return !each; });
