@@ -1,5 +1,7 @@
 #include "desktop/painter.h"
 
+#include <malloc.h>
+
 #include "desktop/cairo_canvas.h"
 #include "standin/windows/screen.h"
 
@@ -25,6 +27,16 @@ void painter::paint(const standin::screen& windows) {
   cairo_canvas target(tools_->image.get(), pixels_per_point_, tools_->type);
   windows.paint(target);
   cairo_surface_flush(tools_->image.get());
+  trim_heap(tools_->type.end_frame());
+}
+
+// The C library keeps freed memory for later use; give it back once the caches have let enough go.
+void painter::trim_heap(std::size_t freed) {
+  constexpr std::size_t enough = 4 << 20;
+  freed_since_trim_ += freed;
+  if (freed_since_trim_ < enough) return;
+  freed_since_trim_ = 0;
+  malloc_trim(0);
 }
 
 void painter::write_png(const std::string& path) const {

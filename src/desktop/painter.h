@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,10 @@ class painter {
  private:
   struct tools;
 
+  void trim_heap(std::size_t freed);
+
   double pixels_per_point_;
+  std::size_t freed_since_trim_ = 0;
   std::unique_ptr<tools> tools_;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/typesetter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -11,9 +12,22 @@ namespace {
 using standin::text_align;
 using standin::text_style;
 
-// Countdowns and zooming make new texts and sizes all the time.
-constexpr std::size_t cache_limit = 400;
 constexpr double smallest_share = 0.55;
+// About a second of frames.
+constexpr std::uint64_t kept_frames = 60;
+constexpr std::size_t megabyte = 1 << 20;
+// Each a step smaller than the one before.
+constexpr double font_step = 1.03;
+
+// The largest size of the ladder that is not above `size`.
+double font_size_on_ladder(double size) {
+  return std::pow(font_step, std::floor(std::log(std::max(size, 1.0)) / std::log(font_step) + 1e-9));
+}
+
+// The side of the square in which the fonts draw a glyph that is shown `size` pixels wide.
+int master_size(int size) {
+  return std::max(64, static_cast<int>(std::bit_ceil(static_cast<unsigned>(size))));
+}
 
 auto key_of(rgba color) { return std::tuple{color.red, color.green, color.blue, color.alpha}; }
 
@@ -43,16 +57,13 @@ void turn_gray(cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
-template <class Cache, class Render>
-cairo_surface_t* cached(Cache& cache, typename Cache::key_type key, Render render) {
-  if (const auto known = cache.find(key); known != cache.end()) return known->second.get();
-  if (cache.size() >= cache_limit) cache.clear();
-  return cache.emplace(std::move(key), render()).first->second.get();
-}
-
 }  // namespace
 
-typesetter::typesetter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+typesetter::typesetter()
+    : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())),
+      texts_(8 * megabyte),
+      glyphs_(16 * megabyte),
+      masters_(8 * megabyte) {
   // Without hinting a text takes the same share of its label at every scale.
   const c_handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -67,7 +78,7 @@ typesetter::layout_handle typesetter::lay_out(std::string_view text, const text_
   const c_handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), "DejaVu Sans");
   pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font.get(), std::max(style.size, 1.0) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font.get(), font_size_on_ladder(style.size) * PANGO_SCALE);
 
   layout_handle layout(pango_layout_new(context_.get()));
   pango_layout_set_font_description(layout.get(), font.get());
@@ -98,7 +109,7 @@ cairo_surface_t* typesetter::text_surface(std::string_view text, const text_styl
                key_of(style.outline.value_or(rgba{.alpha = 0})),
                static_cast<int>(room.w),
                static_cast<int>(room.h)};
-  return cached(texts_, std::move(key), [&] { return render_text(text, style, room); });
+  return texts_.find_or_make(key, [&] { return render_text(text, style, room); });
 }
 
 surface_handle typesetter::render_text(std::string_view text, text_style style, screen_size room) const {
@@ -129,15 +140,33 @@ surface_handle typesetter::render_text(std::string_view text, text_style style, 
 }
 
 cairo_surface_t* typesetter::glyph_surface(const std::string& glyph, int size, rgba ink, bool gray) {
-  return cached(glyphs_, {glyph, size, key_of(ink), gray}, [&] {
+  return glyphs_.find_or_make({glyph, size, key_of(ink), gray}, [&] {
     auto surface = render_glyph(glyph, size, ink);
     if (gray) turn_gray(surface.get());
     return surface;
   });
 }
 
+std::size_t typesetter::end_frame() {
+  return texts_.end_frame(kept_frames) + glyphs_.end_frame(kept_frames) + masters_.end_frame(kept_frames);
+}
+
+surface_handle typesetter::render_glyph(const std::string& glyph, int size, rgba ink) {
+  const int side = master_size(size);
+  cairo_surface_t* master =
+      masters_.find_or_make({glyph, side, key_of(ink)}, [&] { return render_master(glyph, side, ink); });
+  surface_handle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+  const cairo_handle cairo(cairo_create(surface.get()));
+  const double scale = static_cast<double>(size) / side;
+  cairo_scale(cairo.get(), scale, scale);
+  cairo_set_source_surface(cairo.get(), master, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
+  cairo_paint(cairo.get());
+  return surface;
+}
+
 // Scaled so that its ink fills the square.
-surface_handle typesetter::render_glyph(const std::string& glyph, int size, rgba ink) const {
+surface_handle typesetter::render_master(const std::string& glyph, int size, rgba ink) const {
   const auto layout = lay_out(glyph, {.size = 109, .bold = true}, 0);
   PangoRectangle drawn;
   pango_layout_get_pixel_extents(layout.get(), &drawn, nullptr);
