@@ -105,17 +105,19 @@ TEST_F(train, building_the_platform_mends_the_track_and_brings_the_first_train) 
   EXPECT_TRUE(game.shown("ui_platform_dlg"));
 }
 
+void let_the_train_go(game_driver& game) {
+  game.server().get<standin::railway>().station_of(game.server().home())->process_end = {};
+}
+
+bool train_moves(game_driver& game) {
+  return actor(game, "train_1").find_model("train")->animation() == "run_out" &&
+         actor(game, "train_1").is_visible();
+}
+
 class crossing : public with_visitors<game_test> {
  protected:
   static constexpr double track_y = -10.6;
 
-  void let_the_train_go() {
-    game.server().get<standin::railway>().station_of(game.server().home())->process_end = {};
-  }
-  bool train_moves() {
-    return actor(game, "train_1").find_model("train")->animation() == "run_out" &&
-           actor(game, "train_1").is_visible();
-  }
   double jills_way_to_the_track() { return track_y - actor(game, "jill").get_world_position().y; }
   void bring_jill_within(double distance) {
     desk.orders["jill"] = {{"milk", -1}, {"coins", 10}};
@@ -126,15 +128,15 @@ class crossing : public with_visitors<game_test> {
 
 TEST_F(crossing, a_visitor_waits_while_the_train_runs) {
   bring_jill_within(6);
-  let_the_train_go();
+  let_the_train_go(game);
   game.run_for(3s);
-  ASSERT_TRUE(train_moves());
+  ASSERT_TRUE(train_moves(game));
   game.tap_world({30, -10});
   game.picture("railroad_crossing");
   game.run_until(
       [&] {
         EXPECT_GT(jills_way_to_the_track(), 2);
-        return !train_moves();
+        return !train_moves(game);
       },
       "the train has passed");
   wait_until_parked("jill");
@@ -142,12 +144,65 @@ TEST_F(crossing, a_visitor_waits_while_the_train_runs) {
 
 TEST_F(crossing, the_train_waits_while_a_visitor_crosses) {
   bring_jill_within(2);
-  let_the_train_go();
+  let_the_train_go(game);
   game.run_for(0.1s);
   EXPECT_EQ(journal().sounds.count("train_start"), 1);
-  game.run_until([&] { return train_moves(); }, "the train leaves", 10s);
+  game.run_until([&] { return train_moves(game); }, "the train leaves", 10s);
   EXPECT_LT(jills_way_to_the_track(), -2);
 }
+
+// Jill walks in from a fresh start, and the train is sent in one frame or another around the one in which she
+// sets foot on the crossing. Who waits is decided by the order of the game's own frame.
+class departure_frame : public device_test {
+ protected:
+  // The crossing's two sides, on her way in.
+  static constexpr double near_side = -13.6;
+  static constexpr double far_side = -7.6;
+
+  static void ask_jill_in(game_driver& run) {
+    auto& desk = run.server().get<standin::visitor_desk>();
+    desk.next_visit += 24h;
+    desk.orders["jill"] = {{"milk", -1}, {"coins", 10}};
+  }
+  static bool is_on_the_crossing(game_driver& run) {
+    const auto jill = find_actor(run, "jill");
+    const double y = jill ? jill->get_world_position().y : near_side;
+    return y > near_side && y < far_side;
+  }
+  static bool is_parked(game_driver& run) {
+    const auto jill = find_actor(run, "jill");
+    return jill && jill->get_click_callback();
+  }
+
+  // The frame, counted from her order, after which she is first seen on the crossing with no train about.
+  int first_frame_on_the_crossing() {
+    ask_jill_in(game);
+    int frames = 0;
+    game.run_until([&] { return is_on_the_crossing(game) || (++frames, false); }, "she reaches the crossing");
+    return frames;
+  }
+};
+
+TEST_P(departure_frame, no_train_runs_while_a_visitor_crosses_and_neither_waits_for_ever) {
+  const int on_the_crossing = first_frame_on_the_crossing();
+  for (int departure = on_the_crossing - 2; departure <= on_the_crossing + 2; ++departure) {
+    game_driver run({.device = GetParam()});
+    ask_jill_in(run);
+    for (int frame = 1; frame < departure; ++frame) run.step();
+    let_the_train_go(run);
+    bool ran_through_her = false;
+    run.run_until(
+        [&] {
+          ran_through_her = ran_through_her || (train_moves(run) && is_on_the_crossing(run));
+          return is_parked(run) && !actor(run, "train_1").is_visible();
+        },
+        "the train to leave and jill to park", 60s);
+    EXPECT_FALSE(ran_through_her) << "the train left in frame " << departure << " of " << on_the_crossing;
+    for (const auto& problem : run.problems()) ADD_FAILURE() << problem;
+  }
+}
+
+ON_BOTH_DEVICES(departure_frame);
 
 }  // namespace
 }  // namespace brek::test

@@ -21,8 +21,7 @@ std::string crate_name(box_index index) { return concat(index.wagon, "_", index.
 void train_actor::process() {
   if (!train_) return;
   if (is_model_ready() && train_->deferred) start(take(train_->deferred, "the held movement"));
-  if (!crossing_.npc_crossing && train_ && train_->state_cb)
-    run_out(take(train_->state_cb, "the held departure"));
+  if (train_ && train_->departure) depart();
 }
 
 // A departure ends here too, or the visitors would wait at the crossing for ever.
@@ -129,18 +128,25 @@ void train_actor::run_in(callback on_stopped) {
   body()->append_animation("idle_in", true);
 }
 
-// A held departure counts as running already, so that no further visitor steps onto the crossing.
+// A departure counts as running from here on, so that no further visitor steps onto the crossing. Whether it
+// is held is left to the frame, which has the visitors say first whether one is on the crossing.
 void train_actor::run_out(callback on_gone) {
   set_on_station(false);
   crossing_.is_running = true;
   locomotive& train = existing_train();
   train.object->play_sound("train_start");
+  train.departure = std::move(on_gone);
+}
+
+void train_actor::depart() {
+  locomotive& train = existing_train();
   if (crossing_.npc_crossing) {
-    train.state_cb = std::move(on_gone);
+    train.is_stoped = true;
     return;
   }
-
-  const auto vanish = [this, on_gone = std::move(on_gone)] {
+  // A held train sets off anew.
+  if (std::exchange(train.is_stoped, false)) train.object->play_sound("train_start");
+  const auto vanish = [this, on_gone = take(train.departure, "the departure")] {
     crossing_.is_running = false;
     existing_train().object->set_visible(false);
     dispatch(on_gone);

@@ -39,8 +39,9 @@ class train_actor : public tick_actor, public train_hooks {
     ref<brek3d_interactive_object> object;
     bool is_on_station = false;
     bool is_departure_waiting = false;
-    std::optional<request> deferred;   // Until the model has loaded.
-    std::optional<callback> state_cb;  // Of a departure that is held at the crossing.
+    std::optional<request> deferred;    // Until the model has loaded.
+    std::optional<callback> departure;  // Started, and not yet on its way.
+    bool is_stoped = false;             // The departure waits for a visitor to leave the crossing.
   };
 
   locomotive& create_train();
@@ -53,6 +54,7 @@ class train_actor : public tick_actor, public train_hooks {
   void start(request wanted);
   void run_in(callback on_stopped);
   void run_out(callback on_gone);
+  void depart();
 
   services& services_;
   level_crossing& crossing_;
