@@ -1,6 +1,8 @@
 #include "core/generic_animators.h"
 #include "engine/game_state.h"
+#include "field/boatman/npc_fisher.h"
 #include "standin/windows/engine_dialogs.h"
+#include "trade/orders/wagon_logic.h"
 #include "tutorial/lesson_test.h"
 
 namespace brek::test {
@@ -227,6 +229,35 @@ TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
   EXPECT_TRUE(runner().is_action_allowed(&plot, action_pick));
   allowed.end();
   EXPECT_FALSE(runner().is_action_allowed(&plot, action_pick));
+}
+
+// The actors of the grown farm at rest, while the lesson of the wagon lets the field take taps.
+class actor_taps : public with_lessons<device_test> {
+ protected:
+  actor_taps() {
+    start_lesson(wait_for_ever, 19);
+    ctx().fader.grab_field();
+    game.run_until(
+        [&] { return ctx().actors.wagon.is_wagon_on_station() && ctx().actors.npc_fisher.is_stay(); },
+        "the wagon and the boat to stand");
+  }
+};
+ON_BOTH_DEVICES(actor_taps);
+
+// The wagon is the orders board's cart, so the board's permission lets it open the board too.
+TEST_P(actor_taps, only_an_actor_that_the_lesson_allows_takes_a_tap) {
+  for (const auto* tag : {"wagon", "orders_board"}) {
+    const auto allowed = allow(ctx(), tag);
+    const auto entering = allow(ctx(), qvn_action::action_enter_house);
+    tap_actor(game, "train_1");
+    tap_actor(game, "boatman");
+    game.run_for(0.5s);
+    EXPECT_EQ(game.open_dialog_count(), 0) << tag;
+    tap_actor(game, "wagon_1");
+    EXPECT_TRUE(game.shown("ui_orders")) << tag;
+    game.engine().windows().close_all_modals();
+    game.step();
+  }
 }
 
 // Answers with the key that was asked for, and the default text.

@@ -76,6 +76,8 @@ class scene_object : public virtual brek3d_interactive_object {
 
   // By its name, or by the resource of its body.
   bool is_called(std::string_view name) const;
+  // The resource of the first sub-model; empty without one.
+  std::string_view body_model() const;
   bool is_visible() const { return visible_; }
   animated_model* find_model(std::string_view name) const;
   // The middle of the body's first piece, wherever its animation has taken it.

@@ -58,8 +58,10 @@ bool scene_object::is_model_visible(std::string_view name) const {
   return found && found->visible;
 }
 
-bool scene_object::is_called(std::string_view name) const {
-  return name == name_ || (!models_.empty() && name == models_.front()->resource);
+bool scene_object::is_called(std::string_view name) const { return name == name_ || name == body_model(); }
+
+std::string_view scene_object::body_model() const {
+  return models_.empty() ? std::string_view() : models_.front()->resource;
 }
 
 const animated_model* scene_object::parent_of(const animated_model& child) const {

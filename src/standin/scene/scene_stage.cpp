@@ -91,9 +91,18 @@ void scene_stage::add_sprites(std::vector<sprite>& sprites) const {
   for (const auto& each : objects_) each->add_sprites(sprites);
 }
 
+// A tap on an actor opens what it stands for, as entering a house does.
 bool scene_stage::takes_taps(const scene_object& object) const {
-  const auto* npc = dynamic_cast<const scene_npc*>(&object);
-  return object.get_click_callback() && (!npc || gate_.allows(*npc));
+  if (!object.get_click_callback()) return false;
+  if (const auto* npc = dynamic_cast<const scene_npc*>(&object)) return gate_.allows(*npc);
+  return gate_.allows(as_field_object(object), qvn_action::action_enter_house);
+}
+
+// The tutorial knows an actor by the type whose model is its body; without one it is allowed.
+field_object scene_stage::as_field_object(const scene_object& actor) const {
+  const object_type* type = scene_.windows.data().find_type_of_model(actor.body_model());
+  if (!type) return {};
+  return {.type = type->info.type_name, .info = &type->info};
 }
 
 bool scene_stage::tap(screen_point point) {

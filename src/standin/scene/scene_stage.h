@@ -44,6 +44,7 @@ class scene_stage : public part, public scene_factory {
   void paint_ground(canvas& target) const;
   void add_sprites(std::vector<sprite>& sprites) const;
   bool takes_taps(const scene_object& object) const;
+  field_object as_field_object(const scene_object& actor) const;
   bool tap(screen_point point);
 
   model_library models_;
