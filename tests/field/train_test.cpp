@@ -174,7 +174,8 @@ class departure_frame : public device_test {
     return jill && jill->get_click_callback();
   }
 
-  // The frame, counted from her order, after which she is first seen on the crossing with no train about.
+  // The frame, counted from her order, after which she is first seen on the crossing. The seed decides
+  // everything, so each later run walks her in the same way up to the train's departure.
   int first_frame_on_the_crossing() {
     ask_jill_in(game);
     int frames = 0;
@@ -185,7 +186,7 @@ class departure_frame : public device_test {
 
 TEST_P(departure_frame, no_train_runs_while_a_visitor_crosses_and_neither_waits_for_ever) {
   const int on_the_crossing = first_frame_on_the_crossing();
-  for (int departure = on_the_crossing - 2; departure <= on_the_crossing + 2; ++departure) {
+  for (int departure = on_the_crossing - 4; departure <= on_the_crossing + 2; ++departure) {
     game_driver run({.device = GetParam()});
     ask_jill_in(run);
     for (int frame = 1; frame < departure; ++frame) run.step();
@@ -197,7 +198,8 @@ TEST_P(departure_frame, no_train_runs_while_a_visitor_crosses_and_neither_waits_
           return is_parked(run) && !actor(run, "train_1").is_visible();
         },
         "the train to leave and jill to park", 60s);
-    EXPECT_FALSE(ran_through_her) << "the train left in frame " << departure << " of " << on_the_crossing;
+    EXPECT_FALSE(ran_through_her) << "sent in frame " << departure << ", she is on the crossing from frame "
+                                  << on_the_crossing;
     for (const auto& problem : run.problems()) ADD_FAILURE() << problem;
   }
 }
