@@ -114,6 +114,16 @@ TEST_F(boatman_lessons_astray, a_refused_purchase_is_offered_again_after_a_resta
   EXPECT_TRUE(books().bought);
 }
 
+// Refused, the search leaves him at the berth, where the player calls him again.
+TEST_F(boatman_lessons_astray, a_refused_search_is_asked_for_again_with_a_tap_on_the_boat) {
+  game.get<standin::server_link>().refuse_next("boatman_search");
+  send_him_searching();
+  game.settle();
+  EXPECT_TRUE(fisher().is_stay());
+  finish();
+  EXPECT_TRUE(books().bought);
+}
+
 TEST_F(boatman_lessons_astray, a_search_that_a_restart_has_lost_is_asked_for_again) {
   send_him_searching();
   game.settle();

@@ -68,10 +68,12 @@ task<> wait_approach(const boatman_actor& fisher) {
   }
 }
 
-// Leaves the screen to the player until the boat is nearly back.
+// Leaves the screen to the player until the boat is nearly back. A refused search leaves him at the berth,
+// where a tap on the boat opens his window again.
 task<> meet_boat(tutorial& ctx) {
   const boatman_actor& fisher = ctx.actors.npc_fisher;
   const boatman_service& boatman = ctx.engine.brek_boatman();
+  const auto allowed = allow(ctx, "boat", qvn_action::action_enter_house);
   ctx.set_pause();
   while (!fisher.is_moving_in() && !(fisher.is_stay() && boatman.is_product_found()))
     co_await next_frame("the boat to come back");
