@@ -106,8 +106,11 @@ task<> wait_progress(tutorial& ctx, int progress) {
   while (ctx.get_tutorial_quest_progress() < progress) co_await next_frame("the quest's progress");
 }
 
-task<ref<widget>> widget_appears(tutorial& ctx, std::string tag) {
-  while (!ctx.engine.windows().desktop().find_child(tag)) co_await wait_for(widget_poll_interval, tag);
+task<ref<widget>> widget_appears(tutorial& ctx, std::string tag, std::function<bool()> give_up) {
+  while (!ctx.engine.windows().desktop().find_child(tag)) {
+    if (give_up && give_up()) co_return {};
+    co_await wait_for(widget_poll_interval, tag);
+  }
   co_return ctx.engine.windows().desktop().find_child(tag);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tutorial/bubble_tools.h"
@@ -50,8 +51,8 @@ carried_tool give_cursor_tool(tutorial& ctx, std::string_view picture_layout, bu
 void show_sweep(tutorial& ctx, const carried_tool& tool, screen_path targets, seconds time = 1.5s);
 
 task<> wait_progress(tutorial& ctx, int progress);
-// These watch the desktop.
-task<ref<widget>> widget_appears(tutorial& ctx, std::string tag);
+// These watch the desktop. `give_up` ends the wait, with none, when the widget can no longer come.
+task<ref<widget>> widget_appears(tutorial& ctx, std::string tag, std::function<bool()> give_up = {});
 task<> widget_disappears(tutorial& ctx, std::string tag);
 
 }  // namespace brek

@@ -1,4 +1,5 @@
 #include "field/visitors/npc_logic.h"
+#include "standin/client/server_link.h"
 #include "standin/server/construction.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
@@ -12,6 +13,7 @@ class town_lesson : public with_lessons<device_test> {
  protected:
   town_lesson() : with_lessons(new_farm_at_row(Row)) {}
 
+  standin::server_link& link() { return game.get<standin::server_link>(); }
   standin::farm_object& on_books(std::string_view type) { return *game.server().home().first_of_type(type); }
   bool is_done(int quest) { return quests().find(quest)->completed; }
   bool is_advised(std::string_view text) {
@@ -123,6 +125,24 @@ TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_i
   game.tap("ui_mailbox_dlg/close_button");
   game.run_until([&] { return is_done(10067); }, "the lesson's end");
   EXPECT_GE(game.server().now() - opened, 3s);
+}
+
+// The player taps the build site in the breather before the lesson, and the server's answer comes late.
+TEST_P(newspaper_lesson, a_sawmill_begun_before_the_lesson_ends_it_once_the_server_has_answered) {
+  player.play_to_row(25);
+  ASSERT_FALSE(runner().is_active());
+  link().hold("brek_put_command");
+  game.tap_object("board_sawmill_buildsite");
+  game.tap("ui_shed_overfill_dlg/upgrade_button");
+  play_to_advice("And here is");
+
+  link().release("brek_put_command");
+  game.run_until([&] { return !runner().is_active(); }, "the screen back");
+  EXPECT_EQ(on_books("board_sawmill_buildsite").state, qvn_object_state::state_building);
+  EXPECT_TRUE(is_done(10068));
+  EXPECT_FALSE(game.shown("ui_tutorial_npc_bubble"));
+  game.tap("button_friends");
+  EXPECT_TRUE(game.shown("ui_friends_panel"));
 }
 
 TEST_P(town_lessons, a_moved_market_is_found_and_a_repaired_sawmill_is_passed_over) {

@@ -34,13 +34,25 @@ std::optional<field_object> find_building(tutorial& ctx, const sight& place) {
   return std::nullopt;
 }
 
+// Whether it can still open its window as it did when the lesson found it: a build site cannot once its
+// construction has begun, which an answer to a tap from before the lesson may bring at any time.
+bool is_as_found(tutorial& ctx, const field_object& building) {
+  const field_object* now = ctx.engine.field().get_object_by_id(building.id);
+  return now && now->state == building.state;
+}
+
+// A lesson whose building has gone from under the cursor ends as one without it.
+void end_visit(tutorial& ctx, const sight& place, bool was_opened) {
+  was_opened ? ctx.fire(place.quest_event) : skip_lesson(ctx, place.type, place.quest_event);
+}
+
 task<visitor_loan> take_screen_and_sheriff(tutorial& ctx) {
   take_screen(ctx);
   ctx.fader.set_click_action(fader_click);
   return borrow_visitor(ctx, "sheriff");
 }
 
-// Gives the building's window once the player has opened it.
+// Gives the building's window once the player has opened it, or none once the building cannot open it.
 task<ref<widget>> invite_into(tutorial& ctx, const sight& place, field_object building, npc_handle sheriff,
                               std::string text) {
   co_await bring_into_view(ctx, building);
@@ -50,7 +62,8 @@ task<ref<widget>> invite_into(tutorial& ctx, const sight& place, field_object bu
 
   const rectangle area = ctx.engine.scene_view().get_screen_rect(building);
   point_at(ctx, {area.x + area.w * place.aim.x, area.y + area.h * place.aim.y});
-  const auto window = co_await widget_appears(ctx, std::string(place.window));
+  const auto window = co_await widget_appears(ctx, std::string(place.window),
+                                              [&ctx, building] { return !is_as_found(ctx, building); });
   ctx.cursor.stop_and_hide_cursor();
   co_return window;
 }
@@ -79,10 +92,10 @@ task<> show_market(tutorial& ctx, const lesson_texts& texts) {
       co_await walk_in(ctx, {"sheriff", {walk_along("tutorial_npc_track_stage_66.xml")}}, "camera_stage_66");
   const auto window = co_await invite_into(ctx, market, *building, sheriff, texts["*bubble"]);
   hide_bubble(ctx.engine);
-  co_await let_player_browse(ctx, market, window, 0s);
+  if (window) co_await let_player_browse(ctx, market, window, 0s);
 
   loan.give_back();
-  ctx.fire(market.quest_event);
+  end_visit(ctx, market, static_cast<bool>(window));
 }
 
 task<> show_newspaper(tutorial& ctx, const lesson_texts& texts) {
@@ -98,10 +111,10 @@ task<> show_newspaper(tutorial& ctx, const lesson_texts& texts) {
   co_await fly(ctx, "camera_stage_67");
   co_await sheriff->wait_action_complete();
   const auto window = co_await invite_into(ctx, mailbox, *building, sheriff, texts["*bubble"]);
-  co_await let_player_browse(ctx, mailbox, window, newspaper_reading_time);
+  if (window) co_await let_player_browse(ctx, mailbox, window, newspaper_reading_time);
 
   loan ? loan.give_back_and_resume() : sheriff->do_action(npc_action::move_out);
-  ctx.fire(mailbox.quest_event);
+  end_visit(ctx, mailbox, static_cast<bool>(window));
 }
 
 task<> show_sawmill(tutorial& ctx, const lesson_texts& texts) {
@@ -113,10 +126,10 @@ task<> show_sawmill(tutorial& ctx, const lesson_texts& texts) {
   const auto sheriff =
       co_await walk_in(ctx, {"sheriff", {walk_along("tutorial_npc_track_stage_68.xml")}}, "camera_stage_68");
   co_await ctx.camera.wait_camera_animation();
-  co_await invite_into(ctx, sawmill, *building, sheriff, texts["*bubble"]);
+  const auto window = co_await invite_into(ctx, sawmill, *building, sheriff, texts["*bubble"]);
 
   loan.give_back_and_resume();
-  ctx.fire(sawmill.quest_event);
+  end_visit(ctx, sawmill, static_cast<bool>(window));
 }
 
 }  // namespace
