@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/single_request.h"
 #include "core/ui_utils.h"
 
 namespace brek {
@@ -30,6 +31,8 @@ struct missing_goods_offer {
   std::function<int(const object_info&)> unit_price;
   // Sent with the command when it is given.
   std::optional<std::string> user_id;
+  // While it is under way nothing is offered: an opener that stays on screen passes its own.
+  single_request purchase;
 
   // Asked when the player accepts; false buys nothing.
   std::function<bool()> still_wanted;

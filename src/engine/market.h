@@ -20,7 +20,8 @@ struct market_slot {
 };
 
 // The market of the farm on view; a slot, counted from 0, is one box. The service charges or refuses each
-// change by itself and reports it through `update_dialog`. Boxes and ads cost gold, goods cost coins.
+// change by itself and reports it through `update_dialog`. Boxes and ads cost gold, goods cost coins. An
+// `answered` callback runs once the server has answered, either way, and is dropped when nothing was sent.
 class market_service {
  public:
   virtual ~market_service() = default;
@@ -35,8 +36,8 @@ class market_service {
   // Of one unit; below 0 for goods that cannot be sold.
   virtual double price_in_coins(const object_info& item) const = 0;
   virtual void add_product_to_slot(int slot, int type_id, int quantity, int total_price, bool advertise) = 0;
-  virtual void receive_reward_from_buyed_slot(int slot) = 0;
-  // On a friend's market. The completion runs only when the goods were bought.
+  virtual void receive_reward_from_buyed_slot(int slot, callback answered = {}) = 0;
+  // On a friend's market. The completion runs only when the goods were bought, and is dropped otherwise.
   virtual void buy_friend_slot(int slot, std::string_view owner_id, callback completion) = 0;
 
   // Whether the goods fit back into their shed.
@@ -46,7 +47,7 @@ class market_service {
 
   // One more slot is bought, or granted at this many friends in the game.
   virtual int price_to_unlock() const = 0;
-  virtual void try_to_add_slot() = 0;
+  virtual void try_to_add_slot(callback answered = {}) = 0;
   virtual int count_friends_to_unlock() const = 0;
 
   // From the order of an ad to its end, and from its appearance in the newspaper to its end.
@@ -60,7 +61,7 @@ class market_service {
   virtual whole_seconds get_time_to_start_adv() const = 0;
   virtual int adv_price() const = 0;
   // Ends the wait; `slot` is the box that the player looks after, when there is one.
-  virtual void accelerate_adv_timer(std::optional<int> slot) = 0;
+  virtual void accelerate_adv_timer(std::optional<int> slot, callback answered = {}) = 0;
 
   bool is_free_ad_available() const { return get_time_to_start_adv() <= 0s; }
 };

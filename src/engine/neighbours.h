@@ -41,7 +41,8 @@ class neighbour_service {
   virtual seconds wait_time() const = 0;
   // Drops a suggestion, and answers through a ready slot.
   virtual void neighbors_next(std::string_view user_id) = 0;
-  virtual void neighbors_invite(std::string_view user_id) = 0;
+  // Answers through the invite slots; `answered` runs first, either way.
+  virtual void neighbors_invite(std::string_view user_id, callback answered = {}) = 0;
 
   // The requests of other players. After an accepted one's `done`, the engine reads the friends anew.
   virtual std::vector<friend_record> get_pending_buddies() const = 0;
@@ -50,8 +51,8 @@ class neighbour_service {
 
   // The number of free slots.
   virtual int max_neighbors() const = 0;
-  // Adds a slot for gold, which the service takes.
-  virtual void neighbors_expand_room() = 0;
+  // Adds a slot for gold, which the service takes. `answered` runs once the server has answered, either way.
+  virtual void neighbors_expand_room(callback answered = {}) = 0;
   virtual void remove_neighbor(std::string_view user_id, callback success, callback error) = 0;
 
   // Invite a friend to the game through the primary or the secondary network. Nothing comes back.

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/reward_hold.h"
+#include "core/single_request.h"
 #include "core/ui_utils.h"
 #include "engine/boatman.h"
 #include "engine/commands.h"
@@ -25,6 +26,8 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   void move_out();
   void destroy();
 
+  // One of his commands at a time: his dialogs close on their buttons but may open again before the answer.
+  bool is_booking() const { return booking_.under_way(); }
   void hire_command(int days, command_callbacks callbacks);
   void buy_command(int box_number, command_callbacks callbacks);
   void product_obtained_command(command_callbacks callbacks);
@@ -68,6 +71,7 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   bool is_stay_ = false;
   bool is_moving_in_ = false;
   bool is_moving_out_ = false;
+  single_request booking_;
 };
 
 // 0 without a boatman record.

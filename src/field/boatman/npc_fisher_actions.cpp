@@ -41,7 +41,7 @@ void boatman_actor::on_moored_boat_clicked() {
 
 void boatman_actor::collect_delivery() {
   const auto& boatman = services_.brek_boatman();
-  if (!boatman.check_empty_slot_for_reward()) return;
+  if (is_booking() || !boatman.check_empty_slot_for_reward()) return;
 
   const reward_hold goods(services_, boatman.get_product_obtained_rewards());
   product_obtained_command({.success = guard(*this, [this, goods] { drop_rewards(goods); }),
@@ -66,17 +66,17 @@ void boatman_actor::show_dialog() {
 
 void boatman_actor::hire_command(int days, command_callbacks callbacks) {
   run_server_command(services_, brek_boatman_hire_command{days, services_.native().room_id()},
-                     std::move(callbacks));
+                     booking_.start(std::move(callbacks)));
 }
 
 void boatman_actor::buy_command(int box_number, command_callbacks callbacks) {
   run_server_command(services_, brek_boatman_buy_product_command{box_number, services_.native().room_id()},
-                     std::move(callbacks));
+                     booking_.start(std::move(callbacks)));
 }
 
 void boatman_actor::product_obtained_command(command_callbacks callbacks) {
   run_server_command(services_, brek_boatman_product_obtained_command{services_.native().room_id()},
-                     std::move(callbacks));
+                     booking_.start(std::move(callbacks)));
 }
 
 void boatman_actor::drop_rewards(const reward_hold& rewards) const {

@@ -16,6 +16,7 @@ constexpr std::string_view goods_decided_event = "tutorial:boatman_buy_product";
 }  // namespace
 
 void ui_hunter::hire(int option, hire_offer offer) {
+  if (npc_fisher_.is_booking()) return;
   if (!ui_.check_enough_money(offer.price_to_pay(), currency::gold)) return;
 
   const reward_hold cost(services_, boatman_.get_hire_cost(option));
@@ -29,6 +30,7 @@ void ui_hunter::hire(int option, hire_offer offer) {
 }
 
 void ui_hunter::buy_box(int index, boatman_group group) {
+  if (npc_fisher_.is_booking()) return;
   if (services_.native().coins() < group.price) return offer_more_coins();
 
   const reward_hold cost(services_, boatman_.get_buy_cost(index));

@@ -5,6 +5,7 @@
 #include "core/existing.h"
 #include "core/person_helper.h"
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "field/railroad/offer_panel.h"
 #include "field/railroad/platform_box.h"
 #include "field/railroad/reward_slots.h"
@@ -68,6 +69,7 @@ class ui_platform_dlg : public script_dialog, public dialog_params<platform_para
 
   std::optional<offer_panel> panel_;
   std::vector<shown_reward> main_rewards_;
+  single_request buying_goods_;  // The dialog stays on screen while missing goods are bought.
 };
 
 }  // namespace brek

@@ -155,14 +155,12 @@ void ui_upgrade_factory::grey_out(widget& cell) const {
 // Until the server has answered, the price on show is that of the level being bought, so a second tap would
 // pay for the next level unseen.
 void ui_upgrade_factory::on_donate_button_action() {
-  if (speed_up_pending_) return;
+  if (speed_up_.under_way()) return;
   if (!ui_.check_enough_money(cost_accelerate_, currency::gold)) return dialog_.end_dialog();
-  speed_up_pending_ = true;
-  const auto answered = guard([this] { speed_up_pending_ = false; });
   run_server_command(
       services_,
       brek_crafting_level_accelerate_command{params.factory_object_id, services_.native().room_id()},
-      {.success = answered, .error = answered});
+      speed_up_.start());
 }
 
 }  // namespace brek

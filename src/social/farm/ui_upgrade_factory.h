@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "engine/building_levels.h"
 
 namespace brek {
@@ -40,7 +41,7 @@ class ui_upgrade_factory : public script_dialog, public dialog_params<upgrade_fa
   milliseconds parse_time_;
   int cost_accelerate_ = 0;
   bool need_last_tick_ = false;  // The bar shows a reckoning, which has to go when production stops.
-  bool speed_up_pending_ = false;
+  single_request speed_up_;
 };
 
 }  // namespace brek

@@ -53,6 +53,7 @@ ref<widget> requests_page::create_cell(list_view& list, int index, rectangle rec
 }
 
 void requests_page::accept(const std::string& user_id) {
+  if (answering_[user_id].under_way()) return;
   if (manager_.max_neighbors() <= 0) {
     max_neighbors_message();
     return;
@@ -61,11 +62,13 @@ void requests_page::accept(const std::string& user_id) {
     host_.on_neighbors_ready();
     show_message_for_user_id_ = user_id;
   });
-  manager_.accept_invite_request(user_id, done);
+  manager_.accept_invite_request(user_id, answering_[user_id].start_any(done));
 }
 
 void requests_page::skip(const std::string& user_id) {
-  manager_.cancel_invite_request(user_id, guard([this] { host_.on_neighbors_ready(); }));
+  if (answering_[user_id].under_way()) return;
+  manager_.cancel_invite_request(
+      user_id, answering_[user_id].start_any(guard([this] { host_.on_neighbors_ready(); })));
 }
 
 void requests_page::max_neighbors_message() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/single_request.h"
 #include "social/friends/neighbours_page.h"
 
 namespace brek {
@@ -28,6 +30,7 @@ class requests_page : public neighbours_page {
   ref<list_view> list_;
   std::vector<friend_record> requests_;  // Read once for each build of the list.
   std::optional<std::string> show_message_for_user_id_;
+  std::map<std::string, single_request> answering_;  // By asker: an accept or a skip.
 };
 
 }  // namespace brek

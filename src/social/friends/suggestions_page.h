@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/single_request.h"
 #include "social/friends/neighbours_page.h"
 
 namespace brek {
@@ -46,6 +47,7 @@ class suggestions_page : public neighbours_page {
   bool failed_ = false;  // Only a new opening of the dialog asks again.
   bool noslots_ = false;
   std::optional<int> free_slots_at_refusal_;
+  single_request inviting_;
 
   // The wait when the cool-down was shown, and the server time of the first tick after that.
   seconds expiration_time_{};

@@ -45,7 +45,8 @@ ref<widget> ui_invite_facebook::create_cell(list_view& list, int index, rectangl
 }
 
 void ui_invite_facebook::on_invite_friend_pressed(const std::string& user_id) {
-  list_invited_.insert(user_id);
+  // The cell stays until the next tick, and each friend is invited once.
+  if (!list_invited_.insert(user_id).second) return;
   need_update_ = true;
   auto& manager = services_.friends_manager();
   params.need_GC_friends ? manager.secondary_invite_friend(user_id) : manager.social_invite_friend(user_id);

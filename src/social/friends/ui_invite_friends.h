@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "social/friends/neighbour_list_page.h"
 #include "social/friends/requests_page.h"
 #include "social/friends/suggestions_page.h"
@@ -38,6 +39,7 @@ class ui_invite_friends : public script_dialog,
   neighbour_costs costs_;
   neighbours_tab active_tab_ = neighbours_tab::suggestions;
   bool activate_invite_tab_ = false;
+  single_request buying_slot_;
 
   suggestions_page suggestions_{*this, ui_, dialog_};
   requests_page requests_{*this, ui_, dialog_};

@@ -46,7 +46,7 @@ std::string store_offer_dialog::price_text(std::string_view product_id, double c
 
 std::optional<store_product> store_offer_dialog::find_product_to_buy(const std::vector<store_product>& listed,
                                                                      std::string_view product_id) const {
-  if (purchase_under_way_) return {};
+  if (purchase_.under_way()) return {};
   const auto product = std::ranges::find(listed, product_id, &store_product::product_id);
   if (product != listed.end()) return *product;
   services_.devlog().print(concat("the store does not list ", product_id));
@@ -54,8 +54,7 @@ std::optional<store_product> store_offer_dialog::find_product_to_buy(const std::
 }
 
 callback store_offer_dialog::begin_purchase() {
-  purchase_under_way_ = true;
-  return guard([this] { dialog_.end_dialog(); });
+  return purchase_.start_any(guard([this] { dialog_.end_dialog(); }));
 }
 
 void report_purchase(services& services, std::string_view action, std::string_view product_id) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "engine/store.h"
 
 namespace brek {
@@ -38,7 +39,7 @@ class store_offer_dialog : public script_dialog, public dialog_params<store_offe
 
   std::optional<whole_seconds> offer_time_end_;
   std::string countdown_tag_;
-  bool purchase_under_way_ = false;
+  single_request purchase_;
 };
 
 // These two follow a payment, so they need no dialog.

@@ -41,8 +41,9 @@ void market_counter::add_product_to_slot(int slot, int type_id, int quantity, in
              [=, this] { return hall_.sell(slot, type_id, quantity, total_price, advertise); });
 }
 
-void market_counter::receive_reward_from_buyed_slot(int slot) {
-  if (box_at(slot).is_sold()) change_box("market_collect", {slot}, [=, this] { return hall_.collect(slot); });
+void market_counter::receive_reward_from_buyed_slot(int slot, callback answered) {
+  if (box_at(slot).is_sold())
+    change_box("market_collect", {slot}, [=, this] { return hall_.collect(slot); }, std::move(answered));
 }
 
 void market_counter::buy_friend_slot(int slot, std::string_view owner_id, callback completion) {
@@ -66,8 +67,8 @@ void market_counter::remove_product_from_slot(int slot) {
   change_box("market_take_back", {slot}, [=, this] { return hall_.take_back(slot); });
 }
 
-void market_counter::try_to_add_slot() {
-  change_box("market_add_slot", {slot_count()}, [this] { return hall_.add_slot(); });
+void market_counter::try_to_add_slot(callback answered) {
+  change_box("market_add_slot", {slot_count()}, [this] { return hall_.add_slot(); }, std::move(answered));
 }
 
 whole_seconds market_counter::get_adv_time(int slot) const {
@@ -84,19 +85,25 @@ void market_counter::advertise_slot(int slot) {
 }
 
 // The wait is the market's, whichever slot asks.
-void market_counter::accelerate_adv_timer(std::optional<int> /*slot*/) {
+void market_counter::accelerate_adv_timer(std::optional<int> /*slot*/, callback answered) {
   if (check_gold(hall_.terms().ad_price))
-    link_.send("market_skip_ad_wait", [this] { return hall_.skip_ad_wait(); });
+    link_.send("market_skip_ad_wait", [this] { return hall_.skip_ad_wait(); }, {answered, answered});
 }
 
-void market_counter::change_box(std::string_view request, expected_box expected, std::function<bool()> book) {
+void market_counter::change_box(std::string_view request, expected_box expected, std::function<bool()> book,
+                                callback answered) {
   const auto entry = unanswered_.insert(unanswered_.end(), std::move(expected));
   link_.send(request, std::move(book),
-             {.success = [this, entry] { unanswered_.erase(entry); },
+             {.success =
+                  [this, entry, answered] {
+                    unanswered_.erase(entry);
+                    dispatch(answered);
+                  },
               .error =
-                  [this, entry] {
+                  [this, entry, answered] {
                     unanswered_.erase(entry);
                     hall_.report_twice();
+                    dispatch(answered);
                   }});
   server_.changed();
 }

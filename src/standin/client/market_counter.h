@@ -25,7 +25,7 @@ class market_counter : public part, public market_service {
 
   double price_in_coins(const object_info& item) const override;
   void add_product_to_slot(int slot, int type_id, int quantity, int total_price, bool advertise) override;
-  void receive_reward_from_buyed_slot(int slot) override;
+  void receive_reward_from_buyed_slot(int slot, callback answered) override;
   void buy_friend_slot(int slot, std::string_view owner_id, callback completion) override;
 
   bool is_cancel_available(int slot) const override;
@@ -33,7 +33,7 @@ class market_counter : public part, public market_service {
   void remove_product_from_slot(int slot) override;
 
   int price_to_unlock() const override { return hall_.terms().slot_price; }
-  void try_to_add_slot() override;
+  void try_to_add_slot(callback answered) override;
   int count_friends_to_unlock() const override { return hall_.friends_to_unlock(); }
 
   bool is_advertising_slot(int slot) const override { return box_at(slot).ad.has_value(); }
@@ -43,7 +43,7 @@ class market_counter : public part, public market_service {
   void advertise_slot(int slot) override;
   whole_seconds get_time_to_start_adv() const override { return rounded_up(hall_.time_to_free_ad()); }
   int adv_price() const override { return -hall_.terms().ad_price; }
-  void accelerate_adv_timer(std::optional<int> slot) override;
+  void accelerate_adv_timer(std::optional<int> slot, callback answered) override;
 
  private:
   struct expected_box {
@@ -53,7 +53,8 @@ class market_counter : public part, public market_service {
 
   // A free box for a slot that does not exist.
   market_box box_at(int slot) const;
-  void change_box(std::string_view request, expected_box expected, std::function<bool()> book);
+  void change_box(std::string_view request, expected_box expected, std::function<bool()> book,
+                  callback answered = {});
   bool check_gold(int price);
 
   server& server_;

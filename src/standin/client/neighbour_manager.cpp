@@ -19,12 +19,16 @@ void neighbour_manager::neighbors_next(std::string_view user_id) {
   send("neighbors_next", &neighbourhood::pass, user_id, {report, report});
 }
 
-void neighbour_manager::neighbors_invite(std::string_view user_id) {
-  const auto refused = [this, id = std::string(user_id)] {
+void neighbour_manager::neighbors_invite(std::string_view user_id, callback answered) {
+  const auto invited = [this, answered] {
+    dispatch(answered);
+    dispatch(callbacks_.neighbors_invite_complete_cb);
+  };
+  const auto refused = [this, answered, id = std::string(user_id)] {
+    dispatch(answered);
     dispatch(book_.is_neighbour(id) ? callbacks_.friend_exists_cb : callbacks_.neighbors_invite_error_cb);
   };
-  send("neighbors_invite", &neighbourhood::invite, user_id,
-       {[this] { dispatch(callbacks_.neighbors_invite_complete_cb); }, refused});
+  send("neighbors_invite", &neighbourhood::invite, user_id, {invited, refused});
 }
 
 void neighbour_manager::accept_invite_request(std::string_view user_id, callback done) {
@@ -39,8 +43,8 @@ void neighbour_manager::cancel_invite_request(std::string_view user_id, callback
   send("cancel_invite_request", &neighbourhood::decline, user_id, {.success = std::move(done)});
 }
 
-void neighbour_manager::neighbors_expand_room() {
-  link_.send("neighbors_expand_room", [this] { return book_.buy_slot(); });
+void neighbour_manager::neighbors_expand_room(callback answered) {
+  link_.send("neighbors_expand_room", [this] { return book_.buy_slot(); }, {answered, answered});
 }
 
 void neighbour_manager::remove_neighbor(std::string_view user_id, callback success, callback error) {

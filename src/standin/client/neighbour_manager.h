@@ -20,14 +20,14 @@ class neighbour_manager : public part, public neighbour_service {
   std::optional<std::vector<friend_record>> get_neighbors_list() const override { return suggestions_; }
   seconds wait_time() const override { return book_.wait_time(); }
   void neighbors_next(std::string_view user_id) override;
-  void neighbors_invite(std::string_view user_id) override;
+  void neighbors_invite(std::string_view user_id, callback answered) override;
 
   std::vector<friend_record> get_pending_buddies() const override { return book_.records_of(book_.requests); }
   void accept_invite_request(std::string_view user_id, callback done) override;
   void cancel_invite_request(std::string_view user_id, callback done) override;
 
   int max_neighbors() const override { return book_.free_slots; }
-  void neighbors_expand_room() override;
+  void neighbors_expand_room(callback answered) override;
   void remove_neighbor(std::string_view user_id, callback success, callback error) override;
 
   void social_invite_friend(std::string_view user_id) override;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "engine/market.h"
 #include "trade/market/box_grid.h"
 #include "trade/market/market_friends.h"
@@ -60,6 +62,9 @@ class ui_market : public script_dialog {
   bool slot_added_ = false;
   bool rebuild_held_ = false;  // Until the finger has left the list.
   bool is_tutorial_mode_ = false;
+  single_request adding_slot_;
+  std::map<int, single_request> buying_;  // By slot, as is collecting.
+  std::map<int, single_request> collecting_;
 };
 
 }  // namespace brek

@@ -43,10 +43,10 @@ void ui_market::on_sale_box_tap(int slot, int product_id, widget& box) {
 }
 
 void ui_market::on_sold_box_tap(int slot, widget& box) {
-  if (!is_own_farm()) return;
+  if (!is_own_farm() || collecting_[slot].under_way()) return;
   scroll_to_box(slot);
   play_collect_animation(services_, box);
-  market_.receive_reward_from_buyed_slot(slot);
+  market_.receive_reward_from_buyed_slot(slot, collecting_[slot].start_any());
 }
 
 void ui_market::on_control_box_tap(int number, box_role role, widget& button) {
@@ -60,6 +60,7 @@ void ui_market::open_slot_dialog(std::string_view module_name, int slot) {
 }
 
 void ui_market::buy(int slot, int product_id, widget& box) {
+  if (buying_[slot].under_way()) return;
   need_update_form_ = false;
   if (!is_product_available_by_level(services_, product_id)) {
     return ui_.show_message_box_ext({.dlg_title = text("*BrekMarketErrorBuySlotBegin"),
@@ -67,15 +68,18 @@ void ui_market::buy(int slot, int product_id, widget& box) {
                                      .btn1_text = text("*BrekOk", "Ok")});
   }
   // The box ends with the dialog, and with any rebuild in the meantime.
-  market_.buy_friend_slot(slot, services_.native().owner_id(), brek::guard(box, [this, slot, &box] {
-                            if (market_.get_slot_info(slot)) draw_slot(slot, box, drawing::after_purchase);
-                          }));
+  const auto redraw = brek::guard(box, [this, slot, &box] {
+    if (market_.get_slot_info(slot)) draw_slot(slot, box, drawing::after_purchase);
+  });
+  market_.buy_friend_slot(slot, services_.native().owner_id(), buying_[slot].start_any(redraw));
 }
 
 void ui_market::try_to_add_slot() {
+  if (adding_slot_.under_way()) return;
   set_need_update_form();
   slot_added_ = true;
-  if (ui_.check_enough_money(market_.price_to_unlock(), currency::gold)) market_.try_to_add_slot();
+  if (ui_.check_enough_money(market_.price_to_unlock(), currency::gold))
+    market_.try_to_add_slot(adding_slot_.start_any());
 }
 
 void ui_market::open_invite_friends_dialog() {

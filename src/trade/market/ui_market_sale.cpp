@@ -76,7 +76,8 @@ void ui_market_sale::toggle_ad() {
 }
 
 void ui_market_sale::skip_ad_wait() {
-  market_.accelerate_adv_timer(std::nullopt);
+  if (skipping_ad_wait_.under_way()) return;
+  market_.accelerate_adv_timer(std::nullopt, skipping_ad_wait_.start_any());
   need_advertise_ = true;
 }
 

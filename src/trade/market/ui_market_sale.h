@@ -4,6 +4,7 @@
 
 #include "core/existing.h"
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "core/ui_barn_silo_tabwidget.h"
 #include "engine/market.h"
 #include "trade/market/ad_panel.h"
@@ -34,6 +35,7 @@ class ui_market_sale : public script_dialog, public dialog_params<open_dialog_pa
   ad_panel& panel() { return existing(panel_, "the advertising panel"); }
 
   std::optional<ad_panel> panel_;
+  single_request skipping_ad_wait_;
   int sell_item_id_ = 0;
   bool need_advertise_ = true;
   bool start_free_adv_ = false;  // The wait for a free ad was seen running.

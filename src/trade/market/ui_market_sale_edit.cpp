@@ -9,7 +9,7 @@ ui_market_sale_edit::ui_market_sale_edit(dialog_context context)
     : script_dialog(context), market_(services_.market()) {
   bind_action("close_button", [this] { dialog_.end_dialog(); });
   bind_action("create_btn", [this] { order_ad(); });
-  bind_action("speedup_button", [this] { market_.accelerate_adv_timer(slot()); });
+  bind_action("speedup_button", [this] { skip_ad_wait(); });
   bind_action("donate_for_cancel_btn", [this] { take_back(); });
 }
 
@@ -69,6 +69,10 @@ void ui_market_sale_edit::on_timer(milliseconds) {
     case ad_state::ordered:
       break;
   }
+}
+
+void ui_market_sale_edit::skip_ad_wait() {
+  if (!skipping_ad_wait_.under_way()) market_.accelerate_adv_timer(slot(), skipping_ad_wait_.start_any());
 }
 
 void ui_market_sale_edit::order_ad() {

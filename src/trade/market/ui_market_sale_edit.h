@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "engine/market.h"
 #include "trade/market/ad_panel.h"
 
@@ -22,11 +23,13 @@ class ui_market_sale_edit : public script_dialog, public dialog_params<open_dial
   void set_info();
   ad_state current_ad_state() const;
   void update_advertising();
+  void skip_ad_wait();
   void order_ad();
   void take_back();
 
   market_service& market_;
   std::optional<ad_panel> panel_;
+  single_request skipping_ad_wait_;
 };
 
 }  // namespace brek

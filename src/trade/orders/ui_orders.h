@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "trade/orders/order_sheets.h"
 
 namespace brek {
@@ -66,6 +67,7 @@ class ui_orders : public script_dialog {
   // Set from the first sight of a running cancel timer until its end has been handled. It follows whichever
   // order is selected.
   bool following_cancel_ = false;
+  single_request ending_cancel_;
 };
 
 }  // namespace brek

@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/game_layer.h"
+#include "engine/game_state.h"
+#include "engine/list_view.h"
+#include "engine/market.h"
+#include "field/boatman/npc_fisher.h"
+#include "standin/client/network_accounts.h"
+#include "standin/client/server_link.h"
+#include "standin/game_host.h"
+#include "standin/scene/farm_view.h"
+#include "standin/server/boathouse.h"
+#include "standin/server/market_hall.h"
+#include "standin/server/neighbourhood.h"
+#include "standin/server/visitor_desk.h"
+#include "standin/windows/list_node.h"
+#include "standin/windows/screen.h"
+#include "support/field_actors.h"
+#include "support/game_test.h"
+
+namespace brek::test {
+namespace {
+
+// A button that spends or books, and what one use of it does to the player's books.
+struct paid_action {
+  std::string_view name;
+  std::string_view request;
+  std::string_view balance;  // "gold", "coins" or an item.
+  int change = 0;
+  int drops = 0;
+  std::function<void(game_driver&)> prepare;
+  // Tapped twice where the button was at first, each tap within one frame.
+  std::function<screen_point(game_driver&)> target;
+  // Or one use, as a player with quick fingers repeats it.
+  std::function<void(game_driver&)> use;
+};
+
+std::function<screen_point(game_driver&)> button(std::string_view path) {
+  return [path](game_driver& game) { return game.reach(path); };
+}
+
+standin::market_hall& hall(game_driver& game) { return game.server().get<standin::market_hall>(); }
+standin::neighbourhood& neighbours(game_driver& game) { return game.server().get<standin::neighbourhood>(); }
+
+// Within one frame, as the market tests do: a rebuild between press and release takes the box away.
+void quick_tap(game_driver& game, std::string_view path) {
+  const screen_point point = game.reach(path);
+  game.get<standin::screen>().touch().press(point);
+  game.release(point);
+}
+
+void double_tap(game_driver& game, screen_point point) {
+  for (int tap = 0; tap < 2; ++tap) {
+    game.get<standin::screen>().touch().press(point);
+    game.release(point);
+  }
+}
+
+void sell_corn(game_driver& game, int slot, bool with_ad) {
+  if (!hall(game).sell(slot, game.type_id("corn"), 5, 20, with_ad)) throw std::runtime_error("no sale");
+}
+
+// Wherever the new box has moved it: a tablet has two boxes to a cell.
+std::string gold_box(game_driver& game) {
+  const int slots = game.engine().market().slot_count();
+  return concat("box_", game.is_tablet() && slots % 2 == 1 ? slots + 1 : slots + 2);
+}
+
+void open_market(game_driver& game) {
+  game.tap_object("market");
+  auto& list = *game.find("items_scrollbar").as<list_view>();
+  list.set_scroll_position({list.scroll_area().w, 0});
+}
+
+void open_friends_hub(game_driver& game) {
+  game.tap("button_friends");
+  game.tap("add_friends_button");
+}
+
+void open_neighbours(game_driver& game, std::string_view tab) {
+  open_friends_hub(game);
+  game.tap("invite_neighbors");
+  game.settle();
+  if (!tab.empty()) game.tap(tab);
+  game.run_for(0.1s);
+  game.settle();
+}
+
+screen_point reach_in_first_cell(game_driver& game, std::string_view button) {
+  const auto& cell = standin::node_of(game.at("friends_spinboard")).children().at(0);
+  cell->set_tag("chosen_cell");
+  const auto point = game.reach(concat("chosen_cell/", button));
+  cell->set_tag("");
+  return point;
+}
+
+// A tap that opens a box, and the tap on its button if there is one.
+std::function<void(game_driver&)> tap_and_confirm(std::string_view path, std::string_view confirm) {
+  return [path, confirm](game_driver& game) {
+    game.tap(path);
+    if (game.shown(confirm)) game.tap(confirm);
+  };
+}
+
+void wait_for_the_boat(game_driver& game) {
+  boatman_actor* fisher = nullptr;
+  game.get<standin::game_host>().call(
+      [&](game_layer& layer) { fisher = &dynamic_cast<boatman_actor&>(layer.npc_fisher()); });
+  game.run_until([fisher] { return fisher->is_stay(); }, "the boat to moor");
+  game.step();
+}
+
+void bring_cheese_by_boat(game_driver& game) {
+  auto& books = game.server().get<standin::boathouse>();
+  books.hired_until = game.server().now() + 24h;
+  books.search(game.type_id("cheese"));
+  wait_for_the_boat(game);
+  tap_actor(game, "boatman");
+  game.tap("box_1/big_btn");
+  game.settle();
+  wait_for_the_boat(game);
+}
+
+const paid_action paid_actions[] = {
+    {.name = "a box for gold in the market",
+     .request = "market_add_slot",
+     .balance = "gold",
+     .change = -6,
+     .prepare = open_market,
+     .use = [](game_driver& game) { quick_tap(game, gold_box(game)); }},
+    {.name = "the advert's wait, in the box edit dialog",
+     .request = "market_skip_ad_wait",
+     .balance = "gold",
+     .change = -2,
+     .prepare =
+         [](game_driver& game) {
+           sell_corn(game, 0, true);
+           sell_corn(game, 1, false);
+           open_market(game);
+           quick_tap(game, "box_2");
+         },
+     .target = button("speedup_button")},
+    {.name = "the advert's wait, in the sale dialog",
+     .request = "market_skip_ad_wait",
+     .balance = "gold",
+     .change = -2,
+     .prepare =
+         [](game_driver& game) {
+           sell_corn(game, 0, true);
+           open_market(game);
+           quick_tap(game, "box_2");
+           game.tap("cell_0/item_1");
+         },
+     .target = button("speedup_button")},
+    {.name = "a box in a friend's market",
+     .request = "market_buy",
+     .balance = "coins",
+     .change = -60,
+     .prepare =
+         [](game_driver& game) {
+           game.engine().native().visit_friend("2001");
+           game.settle();
+           game.tap_object("market");
+         },
+     .target = button("box_1")},
+    {.name = "the boatman's delivery",
+     .request = "brek_boatman_product_obtained_command",
+     .balance = "cheese",
+     .change = 3,
+     .drops = 1,
+     .prepare = bring_cheese_by_boat,
+     .use = [](game_driver& game) { tap_actor(game, "boatman"); }},
+    {.name = "the boatman's hire, asked again",
+     .request = "brek_boatman_hire_command",
+     .balance = "gold",
+     .change = -25,
+     .drops = 1,
+     .prepare = wait_for_the_boat,
+     .use =
+         [](game_driver& game) {
+           tap_actor(game, "boatman");
+           game.tap("hire_cell_2/item_btn");
+         }},
+    {.name = "a building's next level",
+     .request = "brek_crafting_level_accelerate_command",
+     .balance = "gold",
+     .change = -2,
+     .prepare =
+         [](game_driver& game) {
+           game.tap_object("milk_factory");
+           game.tap("level_button");
+         },
+     .target = button("donate_button")},
+    {.name = "an order's cancel timer",
+     .request = "accelerate_order",
+     .balance = "gold",
+     .change = -2,
+     .prepare =
+         [](game_driver& game) {
+           game.tap_object("orders_board");
+           game.tap("ui_orders/contract_cell_2");
+           game.tap("cancel_btn");
+           game.settle();
+         },
+     .target = button("speedup_button_touch")},
+    {.name = "goods that a train's box lacks",
+     .request = "brek_create_items_command",
+     .balance = "gold",
+     .change = -10,
+     .prepare =
+         [](game_driver& game) {
+           game.server().get<standin::visitor_desk>().next_visit += 24h;
+           game.set_count("cheese", 0);
+           game.run_for(0.2s);
+           tap_actor(game, "train_1");
+           game.tap("box_31");
+         },
+     .use = tap_and_confirm("send_button", "btn1")},
+    {.name = "an invitation to a neighbour",
+     .request = "neighbors_invite",
+     .balance = "gold",
+     .prepare = [](game_driver& game) { open_neighbours(game, ""); },
+     .target = button("invite_button")},
+    {.name = "a request to become neighbours",
+     .request = "accept_invite_request",
+     .balance = "gold",
+     .prepare = [](game_driver& game) { open_neighbours(game, "tab_1"); },
+     .target = [](game_driver& game) { return reach_in_first_cell(game, "visit_button"); }},
+    {.name = "a neighbour slot, bought again past its notice",
+     .request = "neighbors_expand_room",
+     .balance = "gold",
+     .change = -8,
+     .prepare =
+         [](game_driver& game) {
+           neighbours(game).free_slots = 0;
+           neighbours(game).slot_price = 8;
+           open_neighbours(game, "tab_1");
+           game.tap_at(reach_in_first_cell(game, "visit_button"));
+           game.tap("btn1");
+         },
+     .use = tap_and_confirm("button_add_slot", "ok_button")},
+    {.name = "an invitation to a network friend",
+     .request = "social_invite_friend",
+     .balance = "gold",
+     .prepare =
+         [](game_driver& game) {
+           game.get<standin::network_accounts>().current = network_id::facebook;
+           open_friends_hub(game);
+           game.tap("invite_facebook");
+         },
+     .target = [](game_driver& game) { return reach_in_first_cell(game, "visit_button"); }},
+};
+
+class paid_actions_test : public ::testing::TestWithParam<device_kind> {};
+ON_BOTH_DEVICES(paid_actions_test);
+
+void use_twice_before_the_answer(device_kind device, const paid_action& action) {
+  game_driver game({.device = device});
+  action.prepare(game);
+  auto& link = game.get<standin::server_link>();
+  const auto& drops = game.get<standin::farm_view>().drops;
+  const int sent = link.sent.count(action.request);
+  const int balance = game.count(action.balance);
+  const auto dropped = drops.lines().size();
+
+  link.hold(action.request);
+  if (action.target) {
+    double_tap(game, action.target(game));
+  } else {
+    action.use(game);
+    action.use(game);
+  }
+  game.run_for(1s);
+  link.release(std::string(action.request));
+  game.settle();
+
+  EXPECT_EQ(link.sent.count(action.request) - sent, 1);
+  EXPECT_EQ(game.count(action.balance) - balance, action.change);
+  EXPECT_EQ(drops.lines().size() - dropped, action.drops);
+  EXPECT_THAT(game.problems(), ::testing::IsEmpty());
+}
+
+// With the first answer held back, the second use sends nothing, so one request is booked and charged.
+TEST_P(paid_actions_test, a_second_use_before_the_answer_sends_nothing) {
+  for (const paid_action& action : paid_actions) {
+    SCOPED_TRACE(action.name);
+    EXPECT_NO_THROW(use_twice_before_the_answer(GetParam(), action));
+  }
+}
+
+// Neither a refusal nor a request lost on the way leaves the button dead.
+TEST_P(paid_actions_test, an_action_is_free_again_once_its_request_is_refused_or_lost) {
+  game_driver game({.device = GetParam()});
+  auto& link = game.get<standin::server_link>();
+  open_market(game);
+  link.refuse_next("market_add_slot");
+  quick_tap(game, gold_box(game));
+  game.settle();
+  link.hold("market_add_slot");
+  quick_tap(game, gold_box(game));
+  link.disconnect();
+  link.release("market_add_slot");
+  quick_tap(game, gold_box(game));
+  game.settle();
+  EXPECT_EQ(link.sent.count("market_add_slot"), 3);
+  EXPECT_EQ(game.count("gold"), 150 - 6);
+  EXPECT_THAT(game.problems(), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace brek::test
