@@ -93,7 +93,9 @@ void soak_run::cause_fault() {
   } else if (roll == 2) {
     game_.get<standin::network_accounts>().current = dice_.pick(networks);
   } else if (!game_.engine().quests_processor().is_tutorial_mode()) {
-    game_.engine().native().visit_friend(dice_.pick(owners));
+    // A player leaves the farm from the HUD, which a dialog covers.
+    const std::string_view owner = dice_.pick(owners);
+    if (game_.open_dialog_count() == 0) game_.engine().native().visit_friend(owner);
   }
 }
 
