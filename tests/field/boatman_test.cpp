@@ -57,6 +57,7 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   tap_boat();
   EXPECT_EQ(game.caption("hire_cell_0/days_lbl"), "1 day");
   EXPECT_EQ(game.caption("hire_cell_2/discount_lbl"), "-29%");
+  EXPECT_EQ(game.caption("hire_cell_2/price") + " " + game.caption("hire_cell_2/new_price_lbl"), "35 25");
   EXPECT_FALSE(game.shown("hire_cell_1/discount_star") || game.shown("hire_cell_3/price") ||
                game.shown("timer_text_lbl"));
   game.picture("ui_hunter_hire");
@@ -104,7 +105,9 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   game.picture("boatman_delivery");
   tap_boat();
   EXPECT_FALSE(shows("cargo_boat"));
+  tap_boat();
   game.settle();
+  EXPECT_EQ(link().sent.count("brek_boatman_product_obtained_command"), 1);
   EXPECT_EQ(game.count("saw"), 2 + count);
   EXPECT_EQ(drops().count(concat("saw=", count)), 1);
   EXPECT_FALSE(shows("ready_click_fx") || shows("bubble"));
@@ -170,6 +173,7 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
 
 TEST_F(boatman, after_a_refused_purchase_he_comes_back_with_the_same_goods) {
   open_goods("corn");
+  game.set_count("coins", books.record.get_group(2)->price);  // Exactly the price is enough.
   link().refuse_next("brek_boatman_buy_product_command");
   game.tap("box_3/big_btn");
   game.settle();
