@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/controls.h"
 #include "engine/farm_statistics.h"
 #include "engine/game_state.h"
 #include "engine/list_view.h"
@@ -60,6 +61,7 @@ TEST_P(market, goods_are_put_on_sale_advertised_sold_and_collected) {
   tap("box_1");
   EXPECT_EQ(offer(), "0x 0");
   EXPECT_EQ(game.caption("capacity_label"), "101/200");
+  EXPECT_EQ(game.find("capacity_progress").as<progress_bar>()->pos(), 101);
   EXPECT_FALSE(game.shown("advertising"));
   game.picture("ui_market_sale_empty");
 
@@ -129,11 +131,13 @@ TEST_P(market, the_ad_of_a_sale_can_be_unticked_and_its_wait_paid_off) {
   EXPECT_EQ(game.caption("time_lbl2"), "2 m ");
   EXPECT_EQ(game.caption("speedup_button/price"), "2");
   game.picture("ui_market_sale_waiting");
+  tap("speedup_button");
   tap_and_settle("speedup_button");
   EXPECT_TRUE(game.shown("check"));
   tap_and_settle("sale_btn");
   EXPECT_TRUE(game.shown("box_2/newspaper"));
   EXPECT_EQ(game.count("gold"), 148);
+  EXPECT_EQ(link().sent.count("market_skip_ad_wait"), 1);
 }
 
 TEST_P(market, a_box_on_sale_is_advertised_and_taken_back) {
@@ -273,14 +277,20 @@ TEST_P(market, a_friends_goods_are_bought_once_and_only_within_level_and_means) 
   tap_and_settle("box_1");
   EXPECT_EQ(game.count("wheat"), 35);
   EXPECT_EQ(game.count("coins"), 4940);
+  EXPECT_EQ(link().sent.count("market_buy"), 1);
 
   tap("box_2");
   EXPECT_THAT(game.caption("ui_message_box/text"), HasSubstr("higher level"));
   tap("btn1");
+  game.server().home().level = 4;  // Exactly the butter's level,
   game.set_count("coins", 84);
   tap_and_settle("box_4");
   EXPECT_TRUE(game.shown("ui_add_coins"));
   EXPECT_EQ(game.count("butter"), 6);
+  tap("ui_add_coins/ok_button");
+  game.set_count("coins", 85);  // and exactly its price.
+  tap_and_settle("box_4");
+  EXPECT_EQ(game.count("butter"), 8);
 }
 
 TEST_P(market, a_late_profile_fills_its_badge_and_answers_after_the_close_do_no_harm) {
