@@ -31,10 +31,18 @@ tutorial::tutorial(ui_utils& toolkit, field_actors on_field)
       speech(engine, npcs, arrow),
       threads(engine.scripting_server()) {}
 
+std::optional<quest_record> tutorial::current_quest() const {
+  return current_quest_id ? engine.quests_processor().get_quest_by(*current_quest_id) : std::nullopt;
+}
+
 int tutorial::get_tutorial_quest_progress() const {
-  const auto quest =
-      current_quest_id ? engine.quests_processor().get_quest_by(*current_quest_id) : std::nullopt;
+  const auto quest = current_quest();
   return quest ? quest->total_progress : 0;
+}
+
+bool tutorial::is_quest_completed() const {
+  const auto quest = current_quest();
+  return quest && quest->completed;
 }
 
 void tutorial::force_complete_quest() {

@@ -6,6 +6,7 @@
 #include "core/thread_group.h"
 #include "core/ui_utils.h"
 #include "engine/field.h"
+#include "engine/quests.h"
 #include "tutorial/demo_cursor.h"
 #include "tutorial/input_fader.h"
 #include "tutorial/npc_bubble.h"
@@ -41,6 +42,8 @@ class tutorial {
 
   // The running row's quest; a row without one has the progress 0.
   int get_tutorial_quest_progress() const;
+  // A row without a quest, or with one that the quest system does not know, is never done this way.
+  bool is_quest_completed() const;
   void force_complete_quest();
   void fire(std::string_view quest_event);
 
@@ -82,6 +85,7 @@ class tutorial {
   thread_group threads;
 
  private:
+  std::optional<quest_record> current_quest() const;
   task<> follow_walk(npc_handle npc, bool with_camera);
 };
 

@@ -69,6 +69,28 @@ TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_foun
   EXPECT_TRUE(books().bought);
 }
 
+// A farm loaded before the answer to a purchase starts the lesson again, and the answer then ends it.
+TEST_P(boatman_lessons, a_purchase_answered_after_a_visit_ends_the_lesson_begun_again) {
+  auto& link = game.get<standin::server_link>();
+  send_him_searching();
+  play_until_shown("box_1/big_btn");
+  link.hold("brek_boatman_buy_product_command");
+  game.tap("box_1/big_btn");
+  player.play_until([&] { return current_row(game) > stage_count; }, "the end of the lesson");
+  game.engine().native().visit_friend("-42");
+  game.run_for(30s);
+  game.tap("button_home");
+  game.run_for(10s);
+  ASSERT_EQ(current_row(game), stage_count) << "begun again while its quest waits for the answer";
+
+  link.release("brek_boatman_buy_product_command");
+  game.run_for(30s);
+  EXPECT_TRUE(quests().find(10101)->completed);
+  EXPECT_GT(current_row(game), stage_count);
+  EXPECT_EQ(game.open_dialog_count(), 0) << "nothing more is asked of the player";
+  EXPECT_TRUE(fisher().is_stay()) << "he has brought the box";
+}
+
 using boatman_lessons_astray = at_the_berth<game_test>;
 
 TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) {

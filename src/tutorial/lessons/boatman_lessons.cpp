@@ -69,17 +69,21 @@ task<> wait_approach(const boatman_actor& fisher) {
 }
 
 // Leaves the screen to the player until the boat is nearly back. A refused search leaves him at the berth,
-// where a tap on the boat opens his window again.
-task<> meet_boat(tutorial& ctx) {
+// where a tap on the boat opens his window again. Gives false once the quest is done: a farm loaded while the
+// answer to an earlier purchase was on its way begins the lesson again, and that answer ends it.
+task<bool> meet_boat(tutorial& ctx) {
   const boatman_actor& fisher = ctx.actors.npc_fisher;
   const boatman_service& boatman = ctx.engine.brek_boatman();
   const auto allowed = allow(ctx, "boat", qvn_action::action_enter_house);
   ctx.set_pause();
-  while (!fisher.is_moving_in() && !(fisher.is_stay() && boatman.is_product_found()))
+  while (!fisher.is_moving_in() && !(fisher.is_stay() && boatman.is_product_found())) {
+    if (ctx.is_quest_completed()) co_return false;
     co_await next_frame("the boat to come back");
+  }
   co_await wait_approach(fisher);
   ctx.unset_pause();
   co_await watch_mooring(ctx, "camera_stage_102_1");
+  co_return !ctx.is_quest_completed();
 }
 
 // Buying a box and refusing them all both count.
@@ -93,11 +97,11 @@ task<> wait_decision(tutorial& ctx) {
 task<> buy_goods(tutorial& ctx, const lesson_texts& texts) {
   take_screen(ctx);
   ctx.fader.set_hole_all();
-  co_await meet_boat(ctx);
+  if (!co_await meet_boat(ctx)) co_return;
   // The search never reached the server, so he has come with nothing and asks again.
   while (search_product_id(ctx.engine.brek_boatman()) == 0) {
     open_locked_dialog(ctx, "ui_hunter");
-    co_await meet_boat(ctx);
+    if (!co_await meet_boat(ctx)) co_return;
   }
 
   ctx.fader.set_click_action(fader_click);
