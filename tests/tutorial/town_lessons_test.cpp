@@ -1,3 +1,4 @@
+#include "engine/game_state.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/client/server_link.h"
 #include "standin/server/construction.h"
@@ -79,6 +80,24 @@ TEST_P(moving_lesson, a_drop_in_the_wrong_place_puts_the_factory_back_each_time)
   }
   player.play_to_row(23);
   EXPECT_NE(on_books("milk_factory").position, start);
+}
+
+// As by a tap on a friend in the panel, which stays open for the frame in which the lesson begins. Away from
+// home the factory cannot be moved, so the lesson gives the screen back, and teaches again at home.
+TEST_P(moving_lesson, a_visit_while_the_sheriff_walks_in_ends_it_until_the_player_is_home) {
+  const cell_position start = on_books("milk_factory").position;
+  game.engine().native().visit_friend("-42");
+  player.play_until([&] { return !runner().is_active(); }, "the screen back");
+  EXPECT_FALSE(game.engine().native().is_user_xml());
+  EXPECT_FALSE(game.shown("ui_tutorial_npc_bubble"));
+  EXPECT_FALSE(is_done(10065));
+
+  game.tap("button_home");
+  play_to_advice("Press and hold");
+  player.play_to_row(23);
+  game.settle();
+  EXPECT_EQ(on_books("milk_factory").position, (cell_position{start.x, start.y - 5}));
+  EXPECT_TRUE(is_done(10065));
 }
 
 TEST_P(moving_lesson, a_visiting_sheriff_teaches_all_four_lessons_and_keeps_his_order) {

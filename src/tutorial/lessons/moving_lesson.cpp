@@ -1,6 +1,7 @@
 #include "tutorial/lessons/moving_lesson.h"
 
 #include "engine/field_tools.h"
+#include "engine/game_state.h"
 #include "engine/scene_view.h"
 #include "engine/widget.h"
 #include "engine/windows.h"
@@ -37,10 +38,16 @@ class move_exercise : public tracked {
         bubble_(ctx.show_npc_bubble(
             sheriff, {.text = texts["*sheriff_message_tap_on_object_for_move"], .left = true})) {}
 
-  task<> run() {
+  // False when the building can no longer be moved.
+  task<bool> run() {
     auto allowed = allow(ctx_, building_type, qvn_action::action_tool_move);
     bind_move_tool_events();
     while (!object_replaced_) {
+      if (!is_movable()) {
+        stop_demonstration();
+        ctx_.arrow.destroy();
+        co_return false;
+      }
       if (std::exchange(demonstration_due_, false))
         move_tool_activated_ ? demonstrate_move_object() : demonstrate_tap_on_object();
       co_await next_frame("the building to reach its place");
@@ -52,6 +59,7 @@ class move_exercise : public tracked {
     // The state and not the event, which may have come already.
     while (move_tool_activated_) co_await next_frame("the move tool to end");
     stop_demonstration();
+    co_return true;
   }
 
  private:
@@ -113,6 +121,11 @@ class move_exercise : public tracked {
 
   void stop_demonstration() { ctx_.cursor.stop_and_hide_cursor(); }
 
+  // Not on a friend's farm, which the player may have gone to while the sheriff walked in.
+  bool is_movable() const {
+    return ctx_.engine.native().is_user_xml() && ctx_.engine.field().get_object_by_id(building_id_);
+  }
+
   void leave_field_open() {
     ctx_.fader.activate(false);
     ctx_.fader.set_click_action(fader_click);
@@ -152,7 +165,11 @@ task<> teach_moving(tutorial& ctx, const lesson_texts& texts) {
   ctx.fader.set_click_action(fader_click);
   co_await say(ctx, {"sheriff", texts["*sheriff_message"]});
 
-  co_await move_exercise(ctx, texts, factories.front(), sheriff).run();
+  // Without the move the quest stays open, and the lesson comes again at home.
+  if (!co_await move_exercise(ctx, texts, factories.front(), sheriff).run()) {
+    loan.give_back_and_resume();
+    co_return skip_lesson(ctx, building_type, quest_event);
+  }
 
   ctx.fader.activate(true);
   ctx.fire(quest_event);
