@@ -1,4 +1,6 @@
 #include "engine/game_state.h"
+#include "engine/guidance.h"
+#include "engine/scene_view.h"
 #include "field/boatman/npc_fisher.h"
 #include "standin/client/server_link.h"
 #include "standin/server/boathouse.h"
@@ -46,7 +48,7 @@ using boatman_lessons = at_the_berth<device_test>;
 ON_BOTH_DEVICES(boatman_lessons);
 
 TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_found) {
-  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting", 8s);
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
   EXPECT_TRUE(fisher().is_stay());
   game.picture("lesson_26_boatman");
 
@@ -89,6 +91,34 @@ TEST_P(boatman_lessons, a_purchase_answered_after_a_visit_ends_the_lesson_begun_
   EXPECT_GT(current_row(game), stage_count);
   EXPECT_EQ(game.open_dialog_count(), 0) << "nothing more is asked of the player";
   EXPECT_TRUE(fisher().is_stay()) << "he has brought the box";
+}
+
+// The player has just begun the sawmill, and taps its site again as the boatman comes to greet him.
+class after_the_sawmill : public with_lessons<device_test> {
+ protected:
+  after_the_sawmill() : with_lessons(new_farm_at_row(25)) {}
+};
+ON_BOTH_DEVICES(after_the_sawmill);
+
+TEST_P(after_the_sawmill, a_tap_meant_for_the_site_leaves_the_greeting_to_be_read) {
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the sheriff's advice");
+  game.tap_object("board_sawmill_buildsite");
+  game.tap("ui_shed_overfill_dlg/upgrade_button");
+  const screen_point site = screen_center(ctx(), *ctx().first_object("board_sawmill_buildsite"));
+  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting");
+  EXPECT_EQ(game.open_dialog_count(), 1) << "the greeting lies over no other window";
+  EXPECT_TRUE(game.engine().scene_view().scroll_complete() &&
+              game.engine().guidance().is_camera_animation_finished());
+
+  game.tap_at(site);
+  game.run_for(0.3s);
+  EXPECT_TRUE(game.shown("ui_tutorial_npc_dialog"));
+  EXPECT_FALSE(game.shown("ui_barn_silo_tabwidget"));
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the hint");
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  game.run_until([&] { return game.shown("ui_barn_silo_tabwidget"); }, "the search");
+  game.tap("close_button");
+  EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget")) << "locked until the player has chosen";
 }
 
 using boatman_lessons_astray = at_the_berth<game_test>;
