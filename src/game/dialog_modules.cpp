@@ -53,7 +53,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_hunter>(table, "ui_hunter", game.npc_fisher);
   add_dialog<ui_hunter_search>(table, "ui_hunter_search", game.npc_fisher);
   add_dialog<ui_platform_dlg>(table, "ui_platform_dlg", game.train);
-  add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg");
+  add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg", game.train);
   add_dialog<ui_tutorial_npc_dialog>(table, "ui_tutorial_npc_dialog");
   add_dialog<ui_mailbox_dlg>(table, "ui_mailbox_dlg", game.selected_item_ids);
   return table;
