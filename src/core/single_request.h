@@ -9,11 +9,11 @@ namespace brek {
 
 // One request at a time for one action, so that a quick second tap is neither booked nor charged twice. A
 // request is under way from `try_start` until its answer, or until the engine drops its callbacks unanswered
-// (a lost request, or a service that sent nothing after all). The callbacks hold only the request's own state,
-// so they may outlive the owner.
+// (a lost request, or a service that sent nothing after all). The callbacks hold only the request's own
+// state, so they may outlive the owner.
 //
-// It is not copyable: an action has one guard, kept by whatever outlives the windows that send it. Owners that
-// must guard one action together hold it through a `std::shared_ptr`.
+// It is not copyable: an action has one guard, kept by whatever outlives the windows that send it. Owners
+// that must guard one action together hold it through a `std::shared_ptr`.
 class single_request {
  public:
   single_request() = default;

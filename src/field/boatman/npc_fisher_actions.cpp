@@ -76,7 +76,8 @@ bool boatman_actor::hire_command(int days, command_callbacks callbacks) {
 }
 
 bool boatman_actor::buy_command(int box_number, command_callbacks callbacks) {
-  return book(brek_boatman_buy_product_command{box_number, services_.native().room_id()}, std::move(callbacks));
+  return book(brek_boatman_buy_product_command{box_number, services_.native().room_id()},
+              std::move(callbacks));
 }
 
 bool boatman_actor::product_obtained_command(command_callbacks callbacks) {

@@ -126,14 +126,14 @@ void ui_special_offer_dlg::buy_offer(int shown_amount) {
 std::optional<command_callbacks> ui_special_offer_dlg::purchase_steps(int shown_amount) {
   const auto close = begin_purchase();
   if (!close) return std::nullopt;
-  return command_callbacks{.success =
-                               [&ui = ui_, product_id = product_id_, is_gold = sells_gold(), shown_amount,
-                                close = *close] {
-                                 on_success_buying(ui, shown_amount, is_gold);
-                                 report_purchase(ui.engine(), "flash_sales", product_id);
-                                 close();
-                               },
-                           .error = *close};
+  return command_callbacks{
+      .success =
+          [&ui = ui_, product_id = product_id_, is_gold = sells_gold(), shown_amount, close = *close] {
+            on_success_buying(ui, shown_amount, is_gold);
+            report_purchase(ui.engine(), "flash_sales", product_id);
+            close();
+          },
+      .error = *close};
 }
 
 std::optional<double> ui_special_offer_dlg::price_in_gold() const {

@@ -28,6 +28,7 @@ neighbourhood::neighbourhood(server& host, const data_node& file)
       deal_size_(file["suggestions"].integer_in(1, largest_setting)),
       without_room_(read_ids(file, "without_room")) {
   requests = read_ids(file, "requests");
+  host.list_as_paid({"neighbors_query", "neighbors_expand_room"});
 }
 
 bool neighbourhood::suggest(bool paid) {
