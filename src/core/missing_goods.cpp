@@ -71,9 +71,11 @@ callback buy_not_enough_resources(services& services, dialog_window& opener, mis
   };
   return [&services, offer = std::move(offer), bought, restore] {
     if (offer.still_wanted && !offer.still_wanted()) return restore();
+    auto answers = offer.purchase->try_start({.success = bought, .error = restore});
+    if (!answers) return restore();
     const auto list = create_items_list(services.object_factory(), offer.missing);
     run_server_command(services, brek_create_items_command{list, services.native().room_id(), offer.user_id},
-                       offer.purchase.start({.success = bought, .error = restore}));
+                       std::move(*answers));
   };
 }
 
@@ -89,7 +91,7 @@ std::vector<goods_count> missing_goods(services& services, const std::vector<goo
 }
 
 void propose_buy_for_gold(ui_utils& ui, dialog_window& opener, missing_goods_offer offer) {
-  if (offer.purchase.under_way()) return;
+  if (offer.purchase->under_way()) return;
   auto& services = ui.engine();
   auto& strings = services.strings();
   const bill due = make_bill(services.object_factory(), offer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ struct missing_goods_offer {
   std::function<int(const object_info&)> unit_price;
   // Sent with the command when it is given.
   std::optional<std::string> user_id;
-  // While it is under way nothing is offered: an opener that stays on screen passes its own.
-  single_request purchase;
+  // While it is under way nothing is offered. An opener that stays on screen, or may open again before the
+  // answer, passes the one that it keeps.
+  std::shared_ptr<single_request> purchase = std::make_shared<single_request>();
 
   // Asked when the player accepts; false buys nothing.
   std::function<bool()> still_wanted;

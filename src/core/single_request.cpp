@@ -3,24 +3,27 @@
 namespace brek {
 
 bool single_request::under_way() const {
-  const auto answered = latest_->lock();
+  const auto answered = latest_.lock();
   return answered && !*answered;
 }
 
-command_callbacks single_request::start(command_callbacks callbacks) const {
+std::optional<command_callbacks> single_request::try_start(command_callbacks callbacks) {
+  if (under_way()) return std::nullopt;
   const auto answered = std::make_shared<bool>(false);
-  *latest_ = answered;
+  latest_ = answered;
   const auto end_then = [&answered](callback next) -> callback {
     return [answered, next = std::move(next)] {
       *answered = true;
       dispatch(next);
     };
   };
-  return {end_then(std::move(callbacks.success)), end_then(std::move(callbacks.error))};
+  return command_callbacks{end_then(std::move(callbacks.success)), end_then(std::move(callbacks.error))};
 }
 
-callback single_request::start_any(callback answered) const {
-  return start({.success = std::move(answered)}).success;
+std::optional<callback> single_request::try_start_any(callback answered) {
+  auto started = try_start({.success = std::move(answered)});
+  if (!started) return std::nullopt;
+  return std::move(started->success);
 }
 
 }  // namespace brek

@@ -36,7 +36,8 @@ class market_service {
   // Of one unit; below 0 for goods that cannot be sold.
   virtual double price_in_coins(const object_info& item) const = 0;
   virtual void add_product_to_slot(int slot, int type_id, int quantity, int total_price, bool advertise) = 0;
-  virtual void receive_reward_from_buyed_slot(int slot, callback answered = {}) = 0;
+  // The slot shows free at once, so that a second tap finds nothing to collect.
+  virtual void receive_reward_from_buyed_slot(int slot) = 0;
   // On a friend's market. The completion runs only when the goods were bought, and is dropped otherwise.
   virtual void buy_friend_slot(int slot, std::string_view owner_id, callback completion) = 0;
 

@@ -39,7 +39,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_daily_gift_dlg>(table, "ui_daily_gift_dlg");
   add_dialog<ui_packs_sale_dlg>(table, "ui_packs_sale_dlg");
   add_dialog<ui_special_offer_dlg>(table, "ui_special_offer_dlg");
-  add_dialog<ui_comfirm_build>(table, "ui_comfirm_build");
+  add_dialog<ui_comfirm_build>(table, "ui_comfirm_build", game.building_sites);
   add_dialog<ui_shed_overfill>(table, "ui_shed_overfill");
   add_dialog<ui_upgrade_factory>(table, "ui_upgrade_factory");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);
@@ -53,7 +53,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_hunter>(table, "ui_hunter", game.npc_fisher);
   add_dialog<ui_hunter_search>(table, "ui_hunter_search", game.npc_fisher);
   add_dialog<ui_platform_dlg>(table, "ui_platform_dlg", game.train);
-  add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg");
+  add_dialog<ui_platform_arrival_dlg>(table, "ui_platform_arrival_dlg", game.train);
   add_dialog<ui_tutorial_npc_dialog>(table, "ui_tutorial_npc_dialog");
   add_dialog<ui_mailbox_dlg>(table, "ui_mailbox_dlg", game.selected_item_ids);
   return table;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <functional>
+#include <set>
 
 #include "engine/game_layer.h"
 #include "engine/game_state.h"
@@ -14,6 +16,10 @@
 #include "standin/server/boathouse.h"
 #include "standin/server/market_hall.h"
 #include "standin/server/neighbourhood.h"
+#include "standin/server/order_book.h"
+#include "standin/server/promotion_book.h"
+#include "standin/server/railway.h"
+#include "standin/server/upgrades.h"
 #include "standin/server/visitor_desk.h"
 #include "standin/windows/list_node.h"
 #include "standin/windows/screen.h"
@@ -104,6 +110,14 @@ std::function<void(game_driver&)> tap_and_confirm(std::string_view path, std::st
   };
 }
 
+// The same, from an object on the field.
+std::function<void(game_driver&)> open_and_confirm(std::string_view object, std::string_view confirm) {
+  return [object, confirm](game_driver& game) {
+    game.tap_object(object);
+    if (game.shown(confirm)) game.tap(confirm);
+  };
+}
+
 void wait_for_the_boat(game_driver& game) {
   boatman_actor* fisher = nullptr;
   game.get<standin::game_host>().call(
@@ -121,6 +135,67 @@ void bring_cheese_by_boat(game_driver& game) {
   game.tap("box_1/big_btn");
   game.settle();
   wait_for_the_boat(game);
+}
+
+void no_visitors(game_driver& game) { game.server().get<standin::visitor_desk>().next_visit += 24h; }
+
+void send_the_train(game_driver& game) {
+  no_visitors(game);
+  auto& station = *game.server().get<standin::railway>().station_of(game.server().home());
+  for (auto& [wagon, order] : station.load.orders) {
+    for (auto& slot : order.slots) slot.state = slot_state::filled_by_owner;
+  }
+  game.run_for(0.2s);
+  tap_actor(game, "train_1");
+  game.tap("train_button");
+  game.settle();
+  game.run_for(2s);
+}
+
+void open_newspaper_with_a_deal(game_driver& game) {
+  auto& materials = *game.server().get<standin::promotion_book>().current.materials;
+  materials.offers.front() = {.item_id = game.type_id("axe"), .count = 4, .sale_percent = 25};
+  game.tap_object("mailbox");
+  game.run_for(1s);
+}
+
+void moor_with_found_goods(game_driver& game) {
+  auto& books = game.server().get<standin::boathouse>();
+  books.hired_until = game.server().now() + 24h;
+  books.search(game.type_id("cheese"));
+  wait_for_the_boat(game);
+  tap_actor(game, "boatman");
+}
+
+// A visitor who wants more milk than the barn holds, and the box that offers to buy the rest.
+void offer_milk_to_a_visitor(game_driver& game) {
+  auto& desk = game.server().get<standin::visitor_desk>();
+  desk.next_visit += 24h;
+  desk.orders["townsman"] = {{"exp", 3}, {"milk", -18}, {"coins", 40}};
+  game.run_until(
+      [&game] { return find_actor(game, "townsman") && actor(game, "townsman").get_click_callback(); },
+      "the townsman parks");
+  tap_actor(game, "townsman");
+  game.tap("ui_person_order/btn1");
+}
+
+void offer_milk_for_an_order(game_driver& game) {
+  auto& book = game.server().get<standin::order_book>();
+  standin::board_order order{.name = {"Test Ranch", "Ранчо"}, .customer = "ranch"};
+  order.goods.push_back({game.type_id("milk"), 16});
+  book.place(0, std::move(order));
+  game.run_for(0.1s);
+  game.tap_object("orders_board");
+  game.tap("ui_orders/contract_cell_0");
+  game.tap("send_btn");
+}
+
+void fill_the_barn(game_driver& game) {
+  standin::farm& home = game.server().home();
+  home.barn_capacity = home.stored_in(shed_kind::barn);
+  home.first_of_type("milk_factory")->made = {home.data.find_type("butter")};
+  game.tap_object("milk_factory");
+  game.settle();
 }
 
 const paid_action paid_actions[] = {
@@ -251,46 +326,190 @@ const paid_action paid_actions[] = {
            game.tap("invite_facebook");
          },
      .target = [](game_driver& game) { return reach_in_first_cell(game, "visit_button"); }},
+    {.name = "the next train, sped up from the platform",
+     .request = "brek_locomotive_accelerate_train_command",
+     .balance = "gold",
+     .change = -3,
+     .prepare = send_the_train,
+     .use = open_and_confirm("platform", "send_button")},
+    {.name = "the deal of the day",
+     .request = "brek_promo_materials_buy",
+     .balance = "gold",
+     .change = -15,
+     .drops = 1,
+     .prepare = open_newspaper_with_a_deal,
+     .use = tap_and_confirm("page_1/newspaper_offer_container", "btn1")},
+    {.name = "a box of the boatman's goods",
+     .request = "brek_boatman_buy_product_command",
+     .balance = "coins",
+     .change = -176,
+     .drops = 1,
+     .prepare = moor_with_found_goods,
+     .target = button("box_1/big_btn")},
+    {.name = "the boatman's rest, cut short",
+     .request = "boatman_speed_up",
+     .balance = "gold",
+     .change = -10,
+     .prepare =
+         [](game_driver& game) {
+           game.server().get<standin::boathouse>().rests_until = game.server().now() + 10min;
+           wait_for_the_boat(game);
+         },
+     .use =
+         [](game_driver& game) {
+           tap_actor(game, "boatman");
+           game.tap("speedup_button");
+         }},
+    {.name = "coins for gold in the flash sale",
+     .request = "brek_buy_coins_command",
+     .balance = "gold",
+     .change = -45,
+     .prepare =
+         [](game_driver& game) {
+           game.server().get<standin::promotion_book>().current.flash_sales->offers = {
+               {"flash.coins", flash_offer_type::coins, 25}};
+           game.tap("button_flash_sale");
+           game.step();
+         },
+     .target = button("buy_now_btn")},
+    {.name = "goods that a visitor's order lacks",
+     .request = "brek_create_items_command",
+     .balance = "gold",
+     .change = -6,
+     .drops = 1,
+     .prepare = offer_milk_to_a_visitor,
+     .target = button("ui_message_box/btn1")},
+    {.name = "goods that a board order lacks",
+     .request = "brek_create_items_command",
+     .balance = "gold",
+     .change = -2,
+     .prepare = offer_milk_for_an_order,
+     .target = button("ui_message_box/btn1")},
+    {.name = "goods taken back from the market",
+     .request = "market_take_back",
+     .balance = "gold",
+     .change = -1,
+     .prepare =
+         [](game_driver& game) {
+           sell_corn(game, 0, false);
+           game.tap_object("market");
+           quick_tap(game, "box_1");
+         },
+     .target = button("donate_for_cancel_btn")},
+    {.name = "new neighbour suggestions before their time",
+     .request = "neighbors_query",
+     .balance = "gold",
+     .change = -3,
+     .prepare =
+         [](game_driver& game) {
+           neighbours(game).skip_price = 3;
+           open_neighbours(game, "");
+           while (game.shown("pass_button")) {
+             game.tap("pass_button");
+             game.settle();
+           }
+         },
+     .target = button("speed_up_button")},
+    {.name = "a larger barn",
+     .request = "enlarge_shed",
+     .balance = "coins",
+     .change = -250,
+     .prepare = fill_the_barn,
+     .target = button("ui_shed_overfill/upgrade_button")},
+    {.name = "a building put on its site",
+     .request = "brek_put_command",
+     .balance = "coins",
+     .change = -300,
+     .drops = 1,
+     .prepare = no_visitors,
+     .use = open_and_confirm("board_sawmill_buildsite", "upgrade_button")},
 };
+
+std::string row_name(std::string_view name) {
+  std::string result;
+  for (const char letter : name) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) {
+      result += letter;
+    } else if (!result.empty() && result.back() != '_') {
+      result += '_';
+    }
+  }
+  return result;
+}
+
+class paid_action_row : public ::testing::TestWithParam<std::tuple<device_kind, const paid_action*>> {};
+
+// With the first answer held back, the second use sends nothing, so one request is booked and charged.
+TEST_P(paid_action_row, a_second_use_before_the_answer_sends_nothing) {
+  const auto [device, action] = GetParam();
+  game_driver game({.device = device});
+  action->prepare(game);
+  auto& link = game.get<standin::server_link>();
+  const auto& drops = game.get<standin::farm_view>().drops;
+  const int sent = link.sent.count(action->request);
+  const int balance = game.count(action->balance);
+  const auto dropped = drops.lines().size();
+
+  link.hold(action->request);
+  if (action->target) {
+    double_tap(game, action->target(game));
+  } else {
+    action->use(game);
+    action->use(game);
+  }
+  game.run_for(1s);
+  link.release(std::string(action->request));
+  game.settle();
+
+  EXPECT_EQ(link.sent.count(action->request) - sent, 1);
+  EXPECT_EQ(game.count(action->balance) - balance, action->change);
+  EXPECT_EQ(drops.lines().size() - dropped, action->drops);
+  EXPECT_THAT(game.problems(), ::testing::IsEmpty());
+}
+
+std::vector<const paid_action*> all_rows() {
+  std::vector<const paid_action*> rows;
+  for (const paid_action& action : paid_actions) rows.push_back(&action);
+  return rows;
+}
+
+// The device and the row's name, so that a failure names its button.
+std::string case_name(const ::testing::TestParamInfo<paid_action_row::ParamType>& info) {
+  const auto& [device, action] = info.param;
+  return concat(device == device_kind::phone ? "phone_" : "tablet_", row_name(action->name));
+}
+
+INSTANTIATE_TEST_SUITE_P(, paid_action_row,
+                         ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet),
+                                            ::testing::ValuesIn(all_rows())),
+                         case_name);
+
+// The buttons of the engine's own: its shop, and the bubbles of the objects on the field, which the stand-in
+// keeps to one request per object.
+const std::set<std::string_view> engine_buttons = {"buy", "produce", "put", "speed_up"};
+
+// A department that takes gold or coins for a new request makes this fail until the button that sends it has
+// a row above; the server link holds the departments to their list.
+TEST(paid_actions, every_request_that_the_server_charges_for_has_a_row) {
+  game_driver game;
+  std::set<std::string_view> held(engine_buttons);
+  for (const paid_action& action : paid_actions) held.insert(action.request);
+  for (const std::string& request : game.server().paid_requests())
+    EXPECT_TRUE(held.contains(request)) << request;
+}
+
+// Neither a refusal nor a request lost on the way leaves the button dead.
+TEST(paid_actions, the_server_link_reports_a_charge_that_the_server_does_not_list) {
+  game_driver game;
+  game.get<standin::server_link>().send("unlisted",
+                                        [&game] { return game.server().home().settle({{"gold", -1}}); });
+  game.settle();
+  EXPECT_THAT(game.problems(), ::testing::Contains(::testing::HasSubstr("gold or coins for unlisted")));
+}
 
 class paid_actions_test : public ::testing::TestWithParam<device_kind> {};
 ON_BOTH_DEVICES(paid_actions_test);
 
-void use_twice_before_the_answer(device_kind device, const paid_action& action) {
-  game_driver game({.device = device});
-  action.prepare(game);
-  auto& link = game.get<standin::server_link>();
-  const auto& drops = game.get<standin::farm_view>().drops;
-  const int sent = link.sent.count(action.request);
-  const int balance = game.count(action.balance);
-  const auto dropped = drops.lines().size();
-
-  link.hold(action.request);
-  if (action.target) {
-    double_tap(game, action.target(game));
-  } else {
-    action.use(game);
-    action.use(game);
-  }
-  game.run_for(1s);
-  link.release(std::string(action.request));
-  game.settle();
-
-  EXPECT_EQ(link.sent.count(action.request) - sent, 1);
-  EXPECT_EQ(game.count(action.balance) - balance, action.change);
-  EXPECT_EQ(drops.lines().size() - dropped, action.drops);
-  EXPECT_THAT(game.problems(), ::testing::IsEmpty());
-}
-
-// With the first answer held back, the second use sends nothing, so one request is booked and charged.
-TEST_P(paid_actions_test, a_second_use_before_the_answer_sends_nothing) {
-  for (const paid_action& action : paid_actions) {
-    SCOPED_TRACE(action.name);
-    EXPECT_NO_THROW(use_twice_before_the_answer(GetParam(), action));
-  }
-}
-
-// Neither a refusal nor a request lost on the way leaves the button dead.
 TEST_P(paid_actions_test, an_action_is_free_again_once_its_request_is_refused_or_lost) {
   game_driver game({.device = GetParam()});
   auto& link = game.get<standin::server_link>();

@@ -27,11 +27,13 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   void move_out();
   void destroy();
 
-  // One of his commands at a time: his dialogs close on their buttons but may open again before the answer.
+  // One of his requests at a time: his dialogs close on their buttons but may open again before the answer.
+  // Each answers whether it was sent.
   bool is_booking() const { return booking_.under_way(); }
-  void hire_command(int days, command_callbacks callbacks);
-  void buy_command(int box_number, command_callbacks callbacks);
-  void product_obtained_command(command_callbacks callbacks);
+  bool hire_command(int days, command_callbacks callbacks);
+  bool buy_command(int box_number, command_callbacks callbacks);
+  bool product_obtained_command(command_callbacks callbacks);
+  bool speed_up();
   // From the boat; the hold is released instead when he is not on the field.
   void drop_rewards(const reward_hold& rewards) const;
 
@@ -49,6 +51,9 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   std::optional<world_position> get_boat_camera_position() const override { return position_of("boat"); }
 
  private:
+  template <class Command>
+  bool book(const Command& command, command_callbacks callbacks);
+
   void create_model();
   void attach_hidden(std::string_view model, std::string_view placeholder);
   std::optional<world_position> position_of(std::string_view placeholder) const;

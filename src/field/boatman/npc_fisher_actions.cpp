@@ -64,19 +64,30 @@ void boatman_actor::show_dialog() {
   if (!services_.windows().desktop().find_child("ui_main_hunter")) ui_.open_dialog("ui_hunter.mod");
 }
 
-void boatman_actor::hire_command(int days, command_callbacks callbacks) {
-  run_server_command(services_, brek_boatman_hire_command{days, services_.native().room_id()},
-                     booking_.start(std::move(callbacks)));
+template <class Command>
+bool boatman_actor::book(const Command& command, command_callbacks callbacks) {
+  auto started = booking_.try_start(std::move(callbacks));
+  if (started) run_server_command(services_, command, std::move(*started));
+  return started.has_value();
 }
 
-void boatman_actor::buy_command(int box_number, command_callbacks callbacks) {
-  run_server_command(services_, brek_boatman_buy_product_command{box_number, services_.native().room_id()},
-                     booking_.start(std::move(callbacks)));
+bool boatman_actor::hire_command(int days, command_callbacks callbacks) {
+  return book(brek_boatman_hire_command{days, services_.native().room_id()}, std::move(callbacks));
 }
 
-void boatman_actor::product_obtained_command(command_callbacks callbacks) {
-  run_server_command(services_, brek_boatman_product_obtained_command{services_.native().room_id()},
-                     booking_.start(std::move(callbacks)));
+bool boatman_actor::buy_command(int box_number, command_callbacks callbacks) {
+  return book(brek_boatman_buy_product_command{box_number, services_.native().room_id()},
+              std::move(callbacks));
+}
+
+bool boatman_actor::product_obtained_command(command_callbacks callbacks) {
+  return book(brek_boatman_product_obtained_command{services_.native().room_id()}, std::move(callbacks));
+}
+
+bool boatman_actor::speed_up() {
+  auto answered = booking_.try_start_any();
+  if (answered) services_.brek_boatman().boatman_speed_up(std::move(*answered));
+  return answered.has_value();
 }
 
 void boatman_actor::drop_rewards(const reward_hold& rewards) const {

@@ -65,9 +65,10 @@ void ui_hunter::refuse_goods() {
 }
 
 void ui_hunter::speed_up() {
+  if (npc_fisher_.is_booking()) return;
   if (!ui_.check_enough_money(boatman_.get_speedup_cost(), currency::gold)) return;
   on_close_button_action();
-  boatman_.boatman_speed_up();
+  npc_fisher_.speed_up();
 }
 
 }  // namespace brek

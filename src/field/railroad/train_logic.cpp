@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/existing.h"
+#include "core/server_commands.h"
 #include "engine/concat.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
@@ -55,6 +56,12 @@ void train_actor::move_train_to_station() {
 std::optional<world_position> train_actor::get_train_ph_world_position(std::string_view placeholder) const {
   if (!train_) return {};
   return train_->object->get_world_position_for_placeholder("train", placeholder);
+}
+
+bool train_actor::accelerate_train(callback on_success) {
+  auto answers = accelerating_.try_start({.success = std::move(on_success)});
+  if (answers) run_server_command(services_, brek_locomotive_accelerate_train_command{}, std::move(*answers));
+  return answers.has_value();
 }
 
 void train_actor::train_departure_waiting(bool waiting) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/game_controller.h"
+#include "core/single_request.h"
 #include "engine/interactive_object.h"
 #include "field/level_crossing.h"
 #include "field/railroad/cargo_grid.h"
@@ -26,6 +29,14 @@ class train_actor : public tick_actor, public train_hooks {
   void train_departure_waiting(bool waiting = true);
   // Shows a crate for every filled box.
   void update_cargos(const cargo_grid& wagon_cargos);
+
+  // The train's paid requests are guarded here: its windows close on their buttons, or may be closed, and
+  // open again before the answer.
+  bool is_accelerating() const { return accelerating_.under_way(); }
+  // Brings the next train at once, unless that is under way already; answers whether it was asked for.
+  bool accelerate_train(callback on_success);
+  // The goods that a box lacks, bought one purchase at a time.
+  const std::shared_ptr<single_request>& buying_goods() const { return buying_goods_; }
 
  private:
   enum class movement { run_in, run_out };
@@ -59,6 +70,8 @@ class train_actor : public tick_actor, public train_hooks {
   services& services_;
   level_crossing& crossing_;
   std::optional<locomotive> train_;
+  single_request accelerating_;
+  const std::shared_ptr<single_request> buying_goods_ = std::make_shared<single_request>();
 };
 
 }  // namespace brek

@@ -1,6 +1,6 @@
 #include "field/railroad/ui_platform_arrival_dlg.h"
 
-#include "core/server_commands.h"
+#include "engine/concat.h"
 #include "engine/controls.h"
 #include "engine/devlog.h"
 #include "engine/game_state.h"
@@ -10,7 +10,8 @@
 
 namespace brek {
 
-ui_platform_arrival_dlg::ui_platform_arrival_dlg(dialog_context context) : script_dialog(context) {
+ui_platform_arrival_dlg::ui_platform_arrival_dlg(dialog_context context, train_actor& train)
+    : script_dialog(context), train_(train) {
   bind_action("close_button", [this] { dialog_.end_dialog(); });
   bind_action("send_button", [this] { speed_up(); });
 }
@@ -56,12 +57,13 @@ void ui_platform_arrival_dlg::show_countdown() {
   }
 }
 
+// The window closes at once, and may open again before the answer: the train keeps the request.
 void ui_platform_arrival_dlg::speed_up() {
+  if (train_.is_accelerating()) return dialog_.end_dialog();
   if (!ui_.check_enough_money(price_, currency::gold)) return;
-  const auto report = [&statistics = services_.statistics(), price = price_] {
+  train_.accelerate_train([&statistics = services_.statistics(), price = price_] {
     statistics.send_statisticts_accelerate("order_train", "", price);
-  };
-  run_server_command(services_, brek_locomotive_accelerate_train_command{}, {.success = report});
+  });
   dialog_.end_dialog();
 }
 

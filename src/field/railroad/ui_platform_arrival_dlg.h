@@ -2,6 +2,7 @@
 
 #include "core/script_dialog.h"
 #include "engine/locomotive.h"
+#include "field/railroad/train_logic.h"
 
 namespace brek {
 
@@ -9,7 +10,7 @@ namespace brek {
 // now.
 class ui_platform_arrival_dlg : public script_dialog, public dialog_params<platform_arrival_params> {
  public:
-  explicit ui_platform_arrival_dlg(dialog_context context);
+  ui_platform_arrival_dlg(dialog_context context, train_actor& train);
 
   void on_init_dialog() override;
   void on_timer(milliseconds tick) override;
@@ -20,6 +21,7 @@ class ui_platform_arrival_dlg : public script_dialog, public dialog_params<platf
   void show_countdown();
   void speed_up();
 
+  train_actor& train_;
   seconds arrival_time_{};
   int price_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "core/existing.h"
 #include "core/person_helper.h"
 #include "core/script_dialog.h"
-#include "core/single_request.h"
 #include "field/railroad/offer_panel.h"
 #include "field/railroad/platform_box.h"
 #include "field/railroad/reward_slots.h"
@@ -49,6 +48,13 @@ class ui_platform_dlg : public script_dialog, public dialog_params<platform_para
   void show_closing(const selected_box& target);
   void show_help_request(box_index index);
 
+  // `update_data` lets only a record with them in.
+  const locomotive_rewards& train_rewards_of_record() const {
+    return existing(record_.rewards, "the locomotive's rewards");
+  }
+  // Its buttons reach the dialog only when it is there.
+  offer_panel& panel() { return existing(panel_, "the offer panel"); }
+
   train_actor& train_;
   person_helper persons_{services_};
   bool is_own_field_ = false;
@@ -60,16 +66,8 @@ class ui_platform_dlg : public script_dialog, public dialog_params<platform_para
 
   std::map<box_index, platform_box> boxes_;
   box_index current_box_indexes_;
-  // `update_data` lets only a record with them in.
-  const locomotive_rewards& train_rewards_of_record() const {
-    return existing(record_.rewards, "the locomotive's rewards");
-  }
-  // Its buttons reach the dialog only when it is there.
-  offer_panel& panel() { return existing(panel_, "the offer panel"); }
-
   std::optional<offer_panel> panel_;
   std::vector<shown_reward> main_rewards_;
-  single_request buying_goods_;  // The dialog stays on screen while missing goods are bought.
 };
 
 }  // namespace brek

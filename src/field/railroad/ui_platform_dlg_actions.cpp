@@ -84,7 +84,7 @@ void ui_platform_dlg::on_offer_send_button_pressed(const selected_box& target, i
        .unit_price = [&dialogs = services_.dialogs()](
                          const object_info& item) { return dialogs.get_price_in_gold(item); },
        .user_id = services_.native().user_id(),
-       .purchase = buying_goods_,
+       .purchase = train_.buying_goods(),
        .on_bought = [this, target] { on_send_button_action(target); }});
 }
 

@@ -48,14 +48,16 @@ void ui_comfirm_build::propose_process_by_gold(int price) {
 }
 
 void ui_comfirm_build::process_confirm_action(const field_object& site) {
+  auto answers = puts_[site.id].try_start(
+      {.success = [&services = services_, id = site.id] { show_build_fx(services, id); }});
+  if (!answers) return dialog_.end_dialog();
   // The rewards drop at the press, without waiting for the server.
   if (const auto button = dialog_.find_child("upgrade_button"); button && site.info) {
     services_.country_view().show_artifacts_drop_on_screen(site.info->put_rewards,
                                                            button->screen_rect().center());
     button->touch().action = {};
   }
-  run_server_command(services_, brek_put_command{site.id, services_.native().room_id()},
-                     {.success = [&services = services_, id = site.id] { show_build_fx(services, id); }});
+  run_server_command(services_, brek_put_command{site.id, services_.native().room_id()}, std::move(*answers));
   dialog_.end_dialog();
 }
 

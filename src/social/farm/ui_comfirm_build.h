@@ -2,13 +2,14 @@
 
 #include "engine/field.h"
 #include "social/farm/building_box.h"
+#include "social/farm/site_puts.h"
 
 namespace brek {
 
 // Asks before a construction is paid for and started.
 class ui_comfirm_build : public building_box, public dialog_params<confirm_build_params> {
  public:
-  explicit ui_comfirm_build(dialog_context context) : building_box(context) {}
+  ui_comfirm_build(dialog_context context, site_puts& puts) : building_box(context), puts_(puts) {}
 
   void on_init_dialog() override;
 
@@ -16,6 +17,8 @@ class ui_comfirm_build : public building_box, public dialog_params<confirm_build
   void on_confirm_pressed();
   void propose_process_by_gold(int price);
   void process_confirm_action(const field_object& site);
+
+  site_puts& puts_;
 };
 
 }  // namespace brek

@@ -58,17 +58,16 @@ void requests_page::accept(const std::string& user_id) {
     max_neighbors_message();
     return;
   }
-  const auto done = guard([this, user_id] {
+  auto done = answering_[user_id].try_start_any(guard([this, user_id] {
     host_.on_neighbors_ready();
     show_message_for_user_id_ = user_id;
-  });
-  manager_.accept_invite_request(user_id, answering_[user_id].start_any(done));
+  }));
+  if (done) manager_.accept_invite_request(user_id, std::move(*done));
 }
 
 void requests_page::skip(const std::string& user_id) {
-  if (answering_[user_id].under_way()) return;
-  manager_.cancel_invite_request(
-      user_id, answering_[user_id].start_any(guard([this] { host_.on_neighbors_ready(); })));
+  auto done = answering_[user_id].try_start_any(guard([this] { host_.on_neighbors_ready(); }));
+  if (done) manager_.cancel_invite_request(user_id, std::move(*done));
 }
 
 void requests_page::max_neighbors_message() {

@@ -119,11 +119,13 @@ void suggestions_page::set_buddies_info(std::vector<friend_record> list) {
 }
 
 void suggestions_page::invite_buddy() {
-  if (new_buddies_.empty() || inviting_.under_way()) return;
+  if (new_buddies_.empty()) return;
+  auto answered = inviting_.try_start_any();
+  if (!answered) return;
   neighbour_callbacks& slots = manager_.callbacks();
   slots.neighbors_invite_complete_cb = guard([this] { on_neighbors_invite_complete(); });
   slots.neighbors_invite_error_cb = guard([this] { host_.on_neighbors_ready(); });
-  manager_.neighbors_invite(new_buddies_.front().user_id, inviting_.start_any());
+  manager_.neighbors_invite(new_buddies_.front().user_id, std::move(*answered));
 }
 
 void suggestions_page::on_neighbors_invite_complete() {

@@ -82,10 +82,12 @@ void ui_invite_friends::on_neighbors_ready() {
 void ui_invite_friends::on_add_slot() {
   if (buying_slot_.under_way()) return;
   if (!ui_.check_enough_money(costs_.price_increase_limit, currency::gold)) return;
+  auto answered = buying_slot_.try_start_any();
+  if (!answered) return;
   suggestions_.on_slot_bought();
   show_notice(services_, text("*BrekSuccessBuySlot", "Success buy slot"));
   services_.statistics().send_statistics_spent_gold("buddies", costs_.price_increase_limit, "");
-  services_.friends_manager().neighbors_expand_room(buying_slot_.start_any());
+  services_.friends_manager().neighbors_expand_room(std::move(*answered));
 }
 
 void ui_invite_friends::offer_slot() {

@@ -53,8 +53,8 @@ std::optional<store_product> store_offer_dialog::find_product_to_buy(const std::
   return {};
 }
 
-callback store_offer_dialog::begin_purchase() {
-  return purchase_.start_any(guard([this] { dialog_.end_dialog(); }));
+std::optional<callback> store_offer_dialog::begin_purchase() {
+  return purchase_.try_start_any(guard([this] { dialog_.end_dialog(); }));
 }
 
 void report_purchase(services& services, std::string_view action, std::string_view product_id) {

@@ -31,8 +31,8 @@ class store_offer_dialog : public script_dialog, public dialog_params<store_offe
   std::optional<store_product> find_product_to_buy(const std::vector<store_product>& listed,
                                                    std::string_view product_id) const;
   // Call it when a purchase starts. Gives the step that follows its answer: the dialog's end, if the
-  // countdown has not brought that first.
-  callback begin_purchase();
+  // countdown has not brought that first; nothing while a purchase is under way, and then nothing is bought.
+  std::optional<callback> begin_purchase();
 
  private:
   whole_seconds time_left() const;

@@ -116,8 +116,9 @@ void ui_packs_sale_dlg::init_progress(seconds offer_time_end, seconds duration) 
 
 void ui_packs_sale_dlg::buy_offer(const std::string& product_id, const pack_item& pack) {
   const auto product = find_product_to_buy(services_.money_barter().get_packs(), product_id);
-  if (!product) return;
-  const callback close = begin_purchase();
+  const auto started = product ? begin_purchase() : std::nullopt;
+  if (!started) return;
+  const callback close = *started;
   services_.iap_mgr().purchase(
       *product,
       [&ui = ui_, product_id, pack, close] {

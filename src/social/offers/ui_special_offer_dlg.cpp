@@ -110,25 +110,30 @@ void ui_special_offer_dlg::buy_offer(int shown_amount) {
   const auto product = find_product_to_buy(services_.money_barter().get_flash_sales(), product_id_);
   if (!product) return;
   if (sells_gold()) {
-    auto [success, error] = purchase_steps(shown_amount);
-    return services_.iap_mgr().purchase(*product, std::move(success), std::move(error));
+    auto steps = purchase_steps(shown_amount);
+    if (steps) services_.iap_mgr().purchase(*product, std::move(steps->success), std::move(steps->error));
+    return;
   }
   const auto price = price_in_gold();
   if (!price) return services_.devlog().print(concat("the price of ", product_id_, " is no number"));
   if (!ui_.check_enough_money(to_int(std::ceil(*price)), currency::gold)) return;
-  run_server_command(services_, brek_buy_coins_command{*price, product_id_, services_.native().room_id()},
-                     purchase_steps(shown_amount));
+  if (auto steps = purchase_steps(shown_amount)) {
+    run_server_command(services_, brek_buy_coins_command{*price, product_id_, services_.native().room_id()},
+                       std::move(*steps));
+  }
 }
 
-command_callbacks ui_special_offer_dlg::purchase_steps(int shown_amount) {
-  const callback close = begin_purchase();
-  return {.success =
-              [&ui = ui_, product_id = product_id_, is_gold = sells_gold(), shown_amount, close] {
-                on_success_buying(ui, shown_amount, is_gold);
-                report_purchase(ui.engine(), "flash_sales", product_id);
-                close();
-              },
-          .error = close};
+std::optional<command_callbacks> ui_special_offer_dlg::purchase_steps(int shown_amount) {
+  const auto close = begin_purchase();
+  if (!close) return std::nullopt;
+  return command_callbacks{
+      .success =
+          [&ui = ui_, product_id = product_id_, is_gold = sells_gold(), shown_amount, close = *close] {
+            on_success_buying(ui, shown_amount, is_gold);
+            report_purchase(ui.engine(), "flash_sales", product_id);
+            close();
+          },
+      .error = *close};
 }
 
 std::optional<double> ui_special_offer_dlg::price_in_gold() const {

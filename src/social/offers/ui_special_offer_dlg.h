@@ -22,7 +22,8 @@ class ui_special_offer_dlg : public store_offer_dialog {
   void show_sale_badge();
 
   void buy_offer(int shown_amount);
-  command_callbacks purchase_steps(int shown_amount);
+  // Nothing while a purchase is under way.
+  std::optional<command_callbacks> purchase_steps(int shown_amount);
   std::optional<double> price_in_gold() const;
 
   bool sells_gold() const { return offer_.type == flash_offer_type::gold; }

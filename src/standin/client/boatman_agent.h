@@ -38,8 +38,8 @@ class boatman_agent : public part, public boatman_service {
 
   whole_seconds time_to_free_search() const override { return rounded_up(books_.rest_left()); }
   int get_speedup_cost() const override { return server::speed_up_price(books_.rest_left()); }
-  void boatman_speed_up() override {
-    link_.send("boatman_speed_up", [this] { return books_.speed_up(); });
+  void boatman_speed_up(callback answered) override {
+    link_.send("boatman_speed_up", [this] { return books_.speed_up(); }, {answered, answered});
   }
 
   void search_product(int type_id, callback done) override {

@@ -41,9 +41,8 @@ void market_counter::add_product_to_slot(int slot, int type_id, int quantity, in
              [=, this] { return hall_.sell(slot, type_id, quantity, total_price, advertise); });
 }
 
-void market_counter::receive_reward_from_buyed_slot(int slot, callback answered) {
-  if (box_at(slot).is_sold())
-    change_box("market_collect", {slot}, [=, this] { return hall_.collect(slot); }, std::move(answered));
+void market_counter::receive_reward_from_buyed_slot(int slot) {
+  if (box_at(slot).is_sold()) change_box("market_collect", {slot}, [=, this] { return hall_.collect(slot); });
 }
 
 void market_counter::buy_friend_slot(int slot, std::string_view owner_id, callback completion) {

@@ -25,7 +25,7 @@ class market_counter : public part, public market_service {
 
   double price_in_coins(const object_info& item) const override;
   void add_product_to_slot(int slot, int type_id, int quantity, int total_price, bool advertise) override;
-  void receive_reward_from_buyed_slot(int slot, callback answered) override;
+  void receive_reward_from_buyed_slot(int slot) override;
   void buy_friend_slot(int slot, std::string_view owner_id, callback completion) override;
 
   bool is_cancel_available(int slot) const override;

@@ -1,5 +1,7 @@
 #include "standin/client/server_link.h"
 
+#include "engine/concat.h"
+
 namespace brek::standin {
 namespace {
 
@@ -38,7 +40,13 @@ void server_link::answer(const request& asked) {
   if (const auto refusal = refused_.find(asked.name); refusal != refused_.end()) {
     refused_.erase(refusal);
   } else {
+    const farm& home = server_.home();
+    const int gold = home.count("gold");
+    const int coins = home.count("coins");
     log_.attempt([&] { accepted = asked.book(); });
+    if ((home.count("gold") < gold || home.count("coins") < coins) && !server_.is_paid(asked.name))
+      log_.error(
+          concat("the server took gold or coins for ", asked.name, ", which it does not list as paid"));
   }
   server_.changed();
   dispatch(on_booked);

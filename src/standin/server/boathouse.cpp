@@ -35,9 +35,10 @@ boathouse::boathouse(server& host) : terms(host.data().bundle().read_json("boatm
     if (const auto quest = section->find("quest")) awaited_quest_ = quest->integer();
     has_come_ = !awaited_quest_;
   }
-  host.handle<brek_boatman_hire_command>(std::bind_front(&boathouse::hire, this));
-  host.handle<brek_boatman_buy_product_command>(std::bind_front(&boathouse::buy, this));
+  host.handle_paid<brek_boatman_hire_command>(std::bind_front(&boathouse::hire, this));
+  host.handle_paid<brek_boatman_buy_product_command>(std::bind_front(&boathouse::buy, this));
   host.handle<brek_boatman_product_obtained_command>(std::bind_front(&boathouse::hand_over, this));
+  host.list_as_paid({"boatman_speed_up"});
 }
 
 void boathouse::update(milliseconds) {

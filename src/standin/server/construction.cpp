@@ -11,7 +11,10 @@ namespace brek::standin {
 using enum qvn_object_state;
 
 construction::construction(server& host, const farm_rules& rules) : server_(host), rules_(rules) {
-  host.handle<brek_put_command>([this](const brek_put_command& command) { return put(command.object_id); });
+  host.handle_paid<brek_put_command>(
+      [this](const brek_put_command& command) { return put(command.object_id); });
+  // The engine's own: the shop, and a site's put and speed-up from its bubble.
+  host.list_as_paid({"buy", "put", "speed_up"});
 }
 
 bool construction::put(int site_id) {

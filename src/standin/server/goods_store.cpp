@@ -5,7 +5,7 @@
 namespace brek::standin {
 
 goods_store::goods_store(server& host) : server_(host) {
-  host.handle<brek_create_items_command>(std::bind_front(&goods_store::sell, this));
+  host.handle_paid<brek_create_items_command>(std::bind_front(&goods_store::sell, this));
 }
 
 bool goods_store::sell(const brek_create_items_command& command) {

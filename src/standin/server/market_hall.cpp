@@ -36,7 +36,9 @@ market_hall::market_hall(server& host)
       file_(host.data().bundle().read_json("market.json")),
       terms_(file_),
       own_(static_cast<std::size_t>(terms_.first_slots)),
-      friends_to_unlock_(static_cast<int>(friends_in_game().size()) + terms_.friends_per_slot) {}
+      friends_to_unlock_(static_cast<int>(friends_in_game().size()) + terms_.friends_per_slot) {
+  host.list_as_paid({"market_add_slot", "market_buy", "market_skip_ad_wait", "market_take_back"});
+}
 
 std::vector<market_box>& market_hall::stall_of(std::string_view owner_id) {
   if (owner_id == server::player_id) return own_;

@@ -31,6 +31,7 @@ neighbourhood::neighbourhood(server& host, const data_node& file)
   for (const auto& asker : file.items("requests")) {
     if (is_neighbour(asker.text())) asker.fail("a neighbour asks to be one");
   }
+  host.list_as_paid({"neighbors_query", "neighbors_expand_room"});
 }
 
 bool neighbourhood::suggest(bool paid) {

@@ -7,7 +7,7 @@ namespace brek::standin {
 
 newsroom::newsroom(server& host) : server_(host) {
   host.handle<brek_newspaper_get_ads_command>(std::bind_front(&newsroom::print_edition, this));
-  host.handle<brek_promo_materials_buy>(std::bind_front(&newsroom::sell_deal, this));
+  host.handle_paid<brek_promo_materials_buy>(std::bind_front(&newsroom::sell_deal, this));
 }
 
 bool newsroom::print_edition(const brek_newspaper_get_ads_command& command) {

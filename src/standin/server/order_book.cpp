@@ -30,6 +30,7 @@ order_book::order_book(server& host) : server_(host) {
   for (const auto& source : file.items("orders")) catalogue_.push_back(read_order(host.data(), source));
   if (const auto quest = host.home().file.find("orders_board_quest")) opening_quest_ = quest->integer();
   fill_empty_slots();
+  host.list_as_paid({"accelerate_order"});
 }
 
 int order_book::id_in(int slot) const {

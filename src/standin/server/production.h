@@ -12,7 +12,10 @@ class production : public part {
  public:
   static constexpr std::size_t queue_length = 3;
 
-  production(server& host, const farm_rules& rules) : server_(host), rules_(rules) {}
+  // The engine's own, from an object's bubble.
+  production(server& host, const farm_rules& rules) : server_(host), rules_(rules) {
+    host.list_as_paid({"produce", "speed_up"});
+  }
 
   // Sows a plot, feeds an animal or adds to a factory's queue.
   bool start(int object_id, const object_type& product);

@@ -51,7 +51,7 @@ railway::railway(server& host) : server_(host) {
   host.handle<brek_locomotive_complete_slot_command>(std::bind_front(&railway::complete_slot, this));
   host.handle<brek_help_friend_command_locomotive>(std::bind_front(&railway::help_friend, this));
   host.handle<brek_locomotive_send_train_command>(std::bind_front(&railway::send_train, this));
-  host.handle<brek_locomotive_accelerate_train_command>(std::bind_front(&railway::accelerate, this));
+  host.handle_paid<brek_locomotive_accelerate_train_command>(std::bind_front(&railway::accelerate, this));
 }
 
 void railway::update(milliseconds) {

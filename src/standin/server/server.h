@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
 
 #include "engine/commands.h"
 #include "standin/parts.h"
@@ -46,7 +49,21 @@ class server {
       return rule(dynamic_cast<const command_of<Command>&>(command).arguments());
     };
   }
+  // The same, for a rule that may take gold or coins from the player.
+  template <class Command>
+  void handle_paid(std::function<bool(const Command&)> rule) {
+    handle(std::move(rule));
+    list_as_paid({Command::class_name});
+  }
   bool knows(std::string_view class_name) const { return rules_.contains(class_name); }
+
+  // Names the requests whose rules may take gold or coins from the player; each department names its own
+  // beside the rules. The link checks every answer against the list, so it cannot fall behind the rules.
+  void list_as_paid(std::initializer_list<std::string_view> requests) {
+    paid_.insert(requests.begin(), requests.end());
+  }
+  bool is_paid(std::string_view request) const { return paid_.contains(request); }
+  const std::set<std::string, std::less<>>& paid_requests() const { return paid_; }
   bool execute(const server_command& command) { return rules_.find(command.class_name())->second(command); }
 
   template <class Department>
@@ -62,6 +79,7 @@ class server {
   farm home_;
   by_name<farm> other_farms_;
   by_name<std::function<bool(const server_command&)>> rules_;
+  std::set<std::string, std::less<>> paid_;
   part_list departments_;
 };
 

@@ -38,7 +38,7 @@ store_shelf::store_shelf(server& host) : server_(host) {
     group_bonuses_[bonus["group"].integer()] = bonus["percent"].integer_in(0, 1000);
   pay_group = file.integer_or("pay_group", 0);
   coin_percent_per_level_ = file["coin_percent_per_level"].integer_in(0, 100);
-  host.handle<brek_buy_coins_command>(std::bind_front(&store_shelf::sell_coins, this));
+  host.handle_paid<brek_buy_coins_command>(std::bind_front(&store_shelf::sell_coins, this));
 }
 
 const shelf_product* store_shelf::find(std::string_view product_id) const {

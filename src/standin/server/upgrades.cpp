@@ -11,7 +11,8 @@ upgrades::upgrades(server& host) : server_(host) {
   }
   shed_price_ = file["shed"]["coins"].integer_in(0, 999'999);
   shed_room_ = file["shed"]["room"].integer_in(1, 1000);
-  host.handle<brek_crafting_level_accelerate_command>(std::bind_front(&upgrades::accelerate, this));
+  host.handle_paid<brek_crafting_level_accelerate_command>(std::bind_front(&upgrades::accelerate, this));
+  host.list_as_paid({"enlarge_shed"});
 }
 
 milliseconds upgrades::time_to_leave(const object_type& type, std::size_t level) const {

@@ -63,8 +63,7 @@ class ui_market : public script_dialog {
   bool rebuild_held_ = false;  // Until the finger has left the list.
   bool is_tutorial_mode_ = false;
   single_request adding_slot_;
-  std::map<int, single_request> buying_;  // By slot, as is collecting.
-  std::map<int, single_request> collecting_;
+  std::map<int, single_request> buying_;  // By slot.
 };
 
 }  // namespace brek

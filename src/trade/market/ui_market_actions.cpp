@@ -43,10 +43,10 @@ void ui_market::on_sale_box_tap(int slot, int product_id, widget& box) {
 }
 
 void ui_market::on_sold_box_tap(int slot, widget& box) {
-  if (!is_own_farm() || collecting_[slot].under_way()) return;
+  if (!is_own_farm()) return;
   scroll_to_box(slot);
   play_collect_animation(services_, box);
-  market_.receive_reward_from_buyed_slot(slot, collecting_[slot].start_any());
+  market_.receive_reward_from_buyed_slot(slot);
 }
 
 void ui_market::on_control_box_tap(int number, box_role role, widget& button) {
@@ -71,15 +71,16 @@ void ui_market::buy(int slot, int product_id, widget& box) {
   const auto redraw = brek::guard(box, [this, slot, &box] {
     if (market_.get_slot_info(slot)) draw_slot(slot, box, drawing::after_purchase);
   });
-  market_.buy_friend_slot(slot, services_.native().owner_id(), buying_[slot].start_any(redraw));
+  if (auto answered = buying_[slot].try_start_any(redraw))
+    market_.buy_friend_slot(slot, services_.native().owner_id(), std::move(*answered));
 }
 
 void ui_market::try_to_add_slot() {
   if (adding_slot_.under_way()) return;
   set_need_update_form();
   slot_added_ = true;
-  if (ui_.check_enough_money(market_.price_to_unlock(), currency::gold))
-    market_.try_to_add_slot(adding_slot_.start_any());
+  if (!ui_.check_enough_money(market_.price_to_unlock(), currency::gold)) return;
+  if (auto answered = adding_slot_.try_start_any()) market_.try_to_add_slot(std::move(*answered));
 }
 
 void ui_market::open_invite_friends_dialog() {

@@ -76,8 +76,9 @@ void ui_market_sale::toggle_ad() {
 }
 
 void ui_market_sale::skip_ad_wait() {
-  if (skipping_ad_wait_.under_way()) return;
-  market_.accelerate_adv_timer(std::nullopt, skipping_ad_wait_.start_any());
+  auto answered = skipping_ad_wait_.try_start_any();
+  if (!answered) return;
+  market_.accelerate_adv_timer(std::nullopt, std::move(*answered));
   need_advertise_ = true;
 }
 

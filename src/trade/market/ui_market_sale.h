@@ -27,13 +27,12 @@ class ui_market_sale : public script_dialog, public dialog_params<open_dialog_pa
   void toggle_ad();
   void skip_ad_wait();
   void sell();
+  // For what only the panel's own widgets call; a layout may have no panel.
+  ad_panel& panel() { return existing(panel_, "the advertising panel"); }
 
   market_service& market_;
   ui_barn_silo_tabwidget picker_;
   sale_form form_;
-  // For what only the panel's own widgets call; a layout may have no panel.
-  ad_panel& panel() { return existing(panel_, "the advertising panel"); }
-
   std::optional<ad_panel> panel_;
   single_request skipping_ad_wait_;
   int sell_item_id_ = 0;

@@ -72,7 +72,8 @@ void ui_market_sale_edit::on_timer(milliseconds) {
 }
 
 void ui_market_sale_edit::skip_ad_wait() {
-  if (!skipping_ad_wait_.under_way()) market_.accelerate_adv_timer(slot(), skipping_ad_wait_.start_any());
+  if (auto answered = skipping_ad_wait_.try_start_any())
+    market_.accelerate_adv_timer(slot(), std::move(*answered));
 }
 
 void ui_market_sale_edit::order_ad() {

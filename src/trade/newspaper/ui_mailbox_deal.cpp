@@ -41,7 +41,7 @@ void ui_mailbox_dlg::create_material_promotion(widget& cell, const deal_offer& o
 
 void ui_mailbox_dlg::on_deal_released(widget& cell, const deal_offer& offer) {
   if (is_tutorial_mode_) return show_unavailable(cell);
-  if (deal_ != deal_state::offered) return;
+  if (deal_ != deal_state::offered || buying_deal_.under_way()) return;
   ui_.open_message_box({
       .dlg_title = text("*BrekDailyDealTitle", "Предложение Дня"),
       .dlg_text = text("*BrekDailyDealText", "Хотите ли вы приобрести это специальное предложение?"),
@@ -88,23 +88,15 @@ void ui_mailbox_dlg::buy_deal(const ref<widget>& cell, const deal_offer& offer) 
     newspaper ? newspaper->on_deal_bought() : fire_purchase_event(services);
     report_purchase(services, offer);
   };
-  const auto offer_again = guard([this] {
-    deal_ = deal_state::offered;
-    need_await_command_end_ = false;
-  });
-  const auto refused = [hold, offer_again] {
-    hold.release();
-    offer_again();
-  };
+  // A refusal, or a request lost on the way, offers the deal again.
+  auto answers = buying_deal_.try_start({.success = paid, .error = [hold] { hold.release(); }});
+  if (!answers) return;
   run_server_command(services_, brek_promo_materials_buy{services_.native().room_id(), offer.item->type_id},
-                     {.success = paid, .error = refused});
-  deal_ = deal_state::buying;
-  need_await_command_end_ = true;
+                     std::move(*answers));
 }
 
 void ui_mailbox_dlg::on_deal_bought() {
   deal_ = deal_state::bought;
-  need_await_command_end_ = false;
   animate_widget(services_, paper_,
                  {{.tag = "paper", .event = {{refresh_delay, [this] { remove_deal(); }}}}});
 }

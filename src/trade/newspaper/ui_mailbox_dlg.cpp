@@ -51,15 +51,17 @@ void ui_mailbox_dlg::on_init_dialog() {
     spinner->set_remote_texture("unknown_texture_name");
   }
 
-  need_await_command_end_ = true;
-  run_server_command(
-      services_, brek_newspaper_get_ads_command{services_.native().room_id()},
+  // The load ends before its callback runs, so that a book which fails to build cannot keep the newspaper
+  // open for good.
+  auto answers = loading_ads_.try_start(
       {.success = guard([this] { on_success_get_ads(); }), .error = guard([this] { on_error_get_ads(); })});
+  if (answers) {
+    run_server_command(services_, brek_newspaper_get_ads_command{services_.native().room_id()},
+                       std::move(*answers));
+  }
 }
 
 void ui_mailbox_dlg::on_success_get_ads() {
-  // First, so that a book which fails to build cannot keep the newspaper open for good.
-  need_await_command_end_ = false;
   ads_info_ = collect_entries(services_);
   global_item_count_ = static_cast<int>(ads_info_.size());
   create_book();
@@ -73,7 +75,6 @@ void ui_mailbox_dlg::on_success_get_ads() {
 void ui_mailbox_dlg::on_error_get_ads() {
   ui_.show_message_box("Газета недоступна");
   close_dlg();
-  need_await_command_end_ = false;
 }
 
 void ui_mailbox_dlg::create_book() {
@@ -146,7 +147,7 @@ void ui_mailbox_dlg::show_unavailable(const widget& cell) const {
 }
 
 void ui_mailbox_dlg::close_dlg() {
-  if (need_await_command_end_) {
+  if (need_await_command_end()) {
     need_close_dialog_ = true;
     return;
   }
@@ -155,7 +156,7 @@ void ui_mailbox_dlg::close_dlg() {
 }
 
 void ui_mailbox_dlg::on_timer(milliseconds /*tick*/) {
-  if (need_await_command_end_ || !need_close_dialog_) return;
+  if (need_await_command_end() || !need_close_dialog_) return;
   stop_animate(services_, paper_);
   dialog_.delay_destroy_dialog();
 }

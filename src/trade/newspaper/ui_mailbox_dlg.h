@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/script_dialog.h"
+#include "core/single_request.h"
 #include "core/users.h"
 #include "engine/book_view.h"
 #include "trade/newspaper/newspaper_entries.h"
@@ -21,7 +22,7 @@ class ui_mailbox_dlg : public script_dialog {
   void on_timer(milliseconds tick) override;
 
  private:
-  enum class deal_state { offered, buying, bought, removed };
+  enum class deal_state { offered, bought, removed };
 
   // The book, in ui_mailbox_dlg.cpp.
   void on_success_get_ads();
@@ -35,6 +36,8 @@ class ui_mailbox_dlg : public script_dialog {
   void on_ad_released(const widget& cell, const newspaper_ad& ad);
   void show_unavailable(const widget& cell) const;
   void close_dlg();
+  // While one of its commands runs, a close waits for its end.
+  bool need_await_command_end() const { return loading_ads_.under_way() || buying_deal_.under_way(); }
 
   // The deal of the day, in ui_mailbox_deal.cpp.
   void create_material_promotion(widget& cell, const deal_offer& offer);
@@ -56,7 +59,8 @@ class ui_mailbox_dlg : public script_dialog {
   int global_item_count_ = 0;  // Counted once, so that the book keeps its pages when the deal goes.
   std::map<std::size_t, ref<widget>> cell_items_;
 
-  bool need_await_command_end_ = false;
+  single_request loading_ads_;
+  single_request buying_deal_;
   bool need_close_dialog_ = false;
   deal_state deal_ = deal_state::offered;
 };
