@@ -216,8 +216,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
-  const auto seconds_left =
-      std::chrono::ceil<whole_seconds>(home.process_end) - std::chrono::ceil<whole_seconds>(game.server().now());
+  const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end) -
+                            std::chrono::ceil<whole_seconds>(game.server().now());
   EXPECT_EQ(game.caption("timer"), concat(seconds_left.count(), " s"));
   game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
@@ -241,8 +241,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   EXPECT_TRUE(game.shown("ui_platform_dlg"));
 }
 
-// The deadline and the clock are each rounded up to a whole second: the countdown steps just after each second
-// of the clock, and the dialog closes in the deadline's last second.
+// The deadline and the clock are each rounded up to a whole second: the countdown steps just after each
+// second of the clock, and the dialog closes in the deadline's last second.
 TEST_F(platform, the_countdown_rounds_the_deadline_and_the_clock_up_each_alone) {
   const milliseconds start = std::chrono::ceil<whole_seconds>(game.server().now()) + 2s;
   home.process_end = start + 3500ms;

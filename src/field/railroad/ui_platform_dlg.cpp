@@ -143,7 +143,7 @@ void ui_platform_dlg::on_timer(milliseconds) {
   time_left() > 0s ? show_countdown() : dialog_.delay_destroy_dialog();
 }
 
-// The deadline (rounded up when the dialog opened) and the clock are each rounded up, as the store offers count.
+// The deadline and the clock are each rounded up to a whole second, as the store offers count.
 whole_seconds ui_platform_dlg::time_left() const {
   return departure_time_ - rounded_up(services_.clock().get_server_time_sec());
 }
