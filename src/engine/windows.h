@@ -20,6 +20,9 @@ class window_system {
 
   // The widget under the player's finger, from press to release.
   virtual ref<widget> capture_widget() const = 0;
+  // What a finger put down at the point would touch, none where nothing takes touches. It looks through the
+  // tutorial's fader, which decides on each tap whether to keep it.
+  virtual ref<widget> widget_at(screen_point point) const = 0;
   virtual void close_all_modals() = 0;
 };
 

@@ -61,10 +61,12 @@ ref<cursor_widget> demo_cursor::get_cursor() {
 }
 
 void demo_cursor::destroy() {
+  ++demonstration_;
   if (const auto cursor = find()) cursor->destroy();
 }
 
 void demo_cursor::stop_and_hide_cursor() {
+  ++demonstration_;
   const auto cursor = get_cursor();
   if (!cursor) return;
   cursor->hide_cursor(true);
@@ -99,6 +101,7 @@ void demo_cursor::fly(cursor_widget& cursor, screen_point from, screen_point to)
 
 template <class Commands>
 void demo_cursor::repeat(Commands commands) {
+  ++demonstration_;
   const auto cursor = get_cursor();
   if (!cursor) return;
   if (!cursor->visible()) cursor->show_cursor();

@@ -25,6 +25,9 @@ class demo_cursor {
   void raise();
   void wait(seconds time);
   bool animating() const;
+  // Changes whenever a demonstration begins or the cursor stops or goes, so that whoever began one can tell
+  // whether it still runs.
+  int demonstration() const { return demonstration_; }
 
   // Where the cursor comes flying in from.
   screen_point top_right_point_of(screen_point point) const { return away_from(point, {200, 100}); }
@@ -48,6 +51,7 @@ class demo_cursor {
   void repeat(Commands commands);
 
   services& services_;
+  int demonstration_ = 0;
 };
 
 }  // namespace brek

@@ -75,7 +75,7 @@ class purchase : public tracked {
     if (!is_on_other_category()) co_return;
     if (const auto tab = shop_->get_category_tab(config_.shop_category)) {
       ctx_.fader.set_hole(*tab);
-      point_at(ctx_, tab->screen_rect().center());
+      point_at(ctx_, *tab);
     }
     while (is_on_other_category()) co_await next_frame("the shop's category");
   }

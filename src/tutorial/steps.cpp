@@ -14,6 +14,47 @@ screen_point start_point(const demo_cursor& cursor, screen_point target, cursor_
                                         : cursor.bottom_left_point_of(target);
 }
 
+bool is_shown(widget& target) {
+  for (ref<widget> each = target; each; each = each->parent()) {
+    if (!each->visible()) return false;
+  }
+  return true;
+}
+
+bool is_within(ref<widget> inner, const ref<widget>& outer) {
+  for (; inner; inner = inner->parent()) {
+    if (inner == outer) return true;
+  }
+  return false;
+}
+
+// A finger on the middle would touch the widget, what lies inside it, or what holds it.
+std::optional<screen_point> tap_point(services& engine, widget& target) {
+  if (!is_shown(target)) return std::nullopt;
+  const screen_point middle = target.screen_rect().center();
+  const ref<widget> touched = engine.windows().widget_at(middle);
+  if (!touched || !(is_within(touched, target) || is_within(target, touched))) return std::nullopt;
+  return middle;
+}
+
+task<> follow_widget(tutorial& ctx, ref<widget> target, cursor_side from, seconds delay, int demonstration) {
+  std::optional<screen_point> shown_at;
+  while (demonstration == ctx.cursor.demonstration()) {
+    const auto aim = target ? tap_point(ctx.engine, *target) : std::nullopt;
+    if (aim != shown_at) {
+      if (aim) {
+        point_at(ctx, *aim, from, delay);
+      } else {
+        ctx.cursor.stop_and_hide_cursor();
+      }
+      shown_at = aim;
+      demonstration = ctx.cursor.demonstration();
+    }
+    if (!target) co_return;
+    co_await next_frame("the widget pointed at");
+  }
+}
+
 }  // namespace
 
 void take_screen(tutorial& ctx, bool fade) {
@@ -78,6 +119,11 @@ void point_at(tutorial& ctx, screen_point target, cursor_side from, seconds dela
   ctx.cursor.raise();
   ctx.cursor.wait(delay);
   ctx.cursor.animate_cursor_pointing(start_point(ctx.cursor, target, from), target);
+}
+
+void point_at(tutorial& ctx, widget& target, cursor_side from, seconds delay) {
+  ctx.cursor.stop_and_hide_cursor();
+  ctx.threads.start_thread(follow_widget(ctx, target, from, delay, ctx.cursor.demonstration()));
 }
 
 carried_tool give_cursor_tool(tutorial& ctx, std::string_view picture_layout, bubble_item item) {

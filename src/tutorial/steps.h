@@ -39,6 +39,10 @@ enum class cursor_side { top_right, top_left, bottom_left };
 // Shows a tap, in place of the running demonstration and over everything else.
 void point_at(tutorial& ctx, screen_point target, cursor_side from = cursor_side::top_right,
               seconds delay = 0s);
+// The same on the widget's middle, whenever the player could tap it there: while it is hidden or something
+// lies over it, the hand waits out of sight. It follows the widget until the widget goes or another
+// demonstration takes the cursor.
+void point_at(tutorial& ctx, widget& target, cursor_side from = cursor_side::top_right, seconds delay = 0s);
 
 // A tool of an object's bubble, and the picture that the cursor carries in its place.
 struct carried_tool {

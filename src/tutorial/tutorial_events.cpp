@@ -15,14 +15,13 @@ void tutorial_events::set_event_callback(std::string_view name, callback functio
 
 task<> tutorial_events::wait_single_event(std::string name, std::function<bool()> give_up) {
   const auto registration = store(name, {});
-  // A cancelled wait takes its registration along, but not one that has taken the name since.
+  // However the wait ends, it takes its own registration along, but not one that has taken the name since.
   const scoped forget([this, name, registration] {
     if (const auto entry = registrations_.find(name);
         entry != registrations_.end() && entry->second == registration)
       registrations_.erase(entry);
   });
   while (registration->counter < 1 && !(give_up && give_up())) co_await next_frame(name);
-  registrations_.erase(name);
 }
 
 bool tutorial_events::on_quest_event(std::string_view name, int count) {

@@ -216,8 +216,9 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
-  const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end - game.server().now()).count();
-  EXPECT_EQ(game.caption("timer"), concat(seconds_left, " s"));
+  const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end) -
+                            std::chrono::ceil<whole_seconds>(game.server().now());
+  EXPECT_EQ(game.caption("timer"), concat(seconds_left.count(), " s"));
   game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
   EXPECT_EQ(game.count("rating"), 0);
@@ -240,14 +241,21 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   EXPECT_TRUE(game.shown("ui_platform_dlg"));
 }
 
-TEST_F(platform, the_countdown_ends_at_the_deadline_and_not_before) {
-  home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
+// The deadline and the clock are each rounded up to a whole second: the countdown steps just after each
+// second of the clock, and the dialog closes in the deadline's last second.
+TEST_F(platform, the_countdown_rounds_the_deadline_and_the_clock_up_each_alone) {
+  const milliseconds start = std::chrono::ceil<whole_seconds>(game.server().now()) + 2s;
+  home.process_end = start + 3500ms;
   tap_train();
-  game.run_for(home.process_end - game.server().now() - 0.3s);
-  EXPECT_TRUE(game.shown("ui_platform_dlg"));
-  EXPECT_EQ(game.caption("timer"), "1 s");
-  game.run_for(0.4s);
-  EXPECT_EQ(game.open_dialog_count(), 0);
+  const auto shows = [&](std::string_view text) { return game.caption("timer") == text; };
+  for (const auto& [text, edge] : {std::pair{"3 s", start}, {"2 s", start + 1s}, {"1 s", start + 2s}}) {
+    game.run_until([&] { return shows(text); }, text);
+    EXPECT_GT(game.server().now(), edge) << text;
+    EXPECT_LT(game.server().now(), edge + 150ms) << text;
+  }
+  game.run_until([&] { return game.open_dialog_count() == 0; }, "the dialog to close");
+  EXPECT_GT(game.server().now(), start + 3s);
+  EXPECT_LT(game.server().now(), start + 3150ms);
 }
 
 TEST_F(platform, a_dialog_opened_past_its_deadline_shows_no_countdown_before_it_closes) {

@@ -120,6 +120,29 @@ TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
   EXPECT_GT(game.server().now() - before, 6s);
 }
 
+// From its first look on, whatever keeps the player from the widget: a window over it, its hiding, its going.
+TEST_P(guidance, the_hand_shows_a_tap_on_a_widget_only_while_the_player_could_make_it) {
+  constexpr auto close_button = "ui_market/close_button";
+  ctx().set_pause();
+  game.get<standin::engine_dialogs>().open("ui_market");
+  game.tap("box_1");
+  point_at(ctx(), game.at(close_button), cursor_side::bottom_left);
+  expect_hand_out_of_sight();
+  game.tap("ui_barn_silo_tabwidget/close_button");
+  EXPECT_TRUE(touches(close_button));
+
+  // A dialog hides itself while its message box is up.
+  for (const auto* hidden : {close_button, "ui_market"}) {
+    game.at(hidden).set_visible(false);
+    expect_hand_out_of_sight();
+    game.at(hidden).set_visible(true);
+    EXPECT_TRUE(touches(close_button)) << hidden;
+  }
+
+  game.tap(close_button);
+  expect_hand_out_of_sight();
+}
+
 TEST_P(guidance, the_arrow_bounces_over_its_target_and_hides_behind_a_speech) {
   ctx().arrow.point_to({50, 50});
   game.run_for(0.3s);

@@ -49,6 +49,17 @@ class with_lessons : public Base {
     game.step();
   }
 
+  bool touches(std::string_view path) {
+    return game.at(path).screen_rect().contains(player.watch_until_cursor_touches());
+  }
+  // Frame by frame, for as long as a player takes to look round.
+  void expect_hand_out_of_sight() {
+    for (int frame = 0; frame < 100; ++frame) {
+      game.step();
+      ASSERT_FALSE(game.shown("tutorial_cursor")) << "frame " << frame;
+    }
+  }
+
   follower player{game};
 };
 

@@ -43,7 +43,16 @@ class runner_test : public with_lessons<game_test> {
     game.settle();
   }
 
+  // Notes each event that it waits for, one after the other.
+  task<> note_each(std::string name) {
+    while (true) {
+      co_await ctx().events.wait_single_event(name);
+      ++heard;
+    }
+  }
+
   int starts = 0;
+  int heard = 0;
 };
 
 TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_one_a_frame) {
@@ -63,6 +72,24 @@ TEST_F(runner_test, a_cancelled_wait_leaves_its_event_to_the_quests) {
   game.step();
   waiting->cancel();
   EXPECT_FALSE(ctx().events.on_quest_event("wagon:clicked", 1));
+}
+
+// A name holds one wait, the latest; the one that it replaced may give up without taking it away.
+TEST_F(runner_test, a_wait_that_gives_up_leaves_the_next_wait_on_its_event) {
+  start_lesson(short_lesson, 18);
+  bool given_up = false;
+  ctx().threads.start_thread(ctx().events.wait_single_event("wagon:clicked", [&] { return given_up; }));
+  game.step();
+  ctx().threads.start_thread(note_each("wagon:clicked"));
+  game.step();
+  given_up = true;
+  game.step();
+
+  for (int event = 1; event <= 2; ++event) {
+    ctx().fire("wagon:clicked");
+    game.step();
+    EXPECT_EQ(heard, event);
+  }
 }
 
 TEST_F(runner_test, nothing_starts_during_the_intro_movie) {

@@ -138,6 +138,20 @@ TEST_P(town_lessons, the_sheriff_shows_the_market_the_newspaper_and_the_sawmill)
   EXPECT_FALSE(runner().is_active());
 }
 
+// On the phone the sale window leaves the button clear, but takes every tap while it is open.
+TEST_P(town_lessons, the_hand_waits_while_the_sale_window_covers_the_market_close_button) {
+  constexpr auto close_button = "ui_market/close_button";
+  player.play_until([&] { return ctx().paused; }, "the market");
+  EXPECT_TRUE(touches(close_button));
+  game.tap("box_1");
+  expect_hand_out_of_sight();
+  game.picture("lesson_23_sale_window");
+  game.tap("ui_barn_silo_tabwidget/close_button");
+  EXPECT_TRUE(touches(close_button));
+  game.tap(close_button);
+  player.play_to_row(24);
+}
+
 TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_is_closed) {
   player.play_until([&] { return ctx().paused; }, "the newspaper");
   const seconds opened = game.server().now();

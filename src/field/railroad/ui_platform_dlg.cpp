@@ -143,8 +143,9 @@ void ui_platform_dlg::on_timer(milliseconds) {
   time_left() > 0s ? show_countdown() : dialog_.delay_destroy_dialog();
 }
 
+// The deadline and the clock are each rounded up to a whole second, as the store offers count.
 whole_seconds ui_platform_dlg::time_left() const {
-  return rounded_up(departure_time_ - services_.clock().get_server_time_sec());
+  return departure_time_ - rounded_up(services_.clock().get_server_time_sec());
 }
 
 void ui_platform_dlg::show_countdown() {

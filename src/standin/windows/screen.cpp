@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/guidance.h"
 #include "standin/windows/dialog_node.h"
 
 namespace brek::standin {
@@ -66,6 +67,16 @@ void screen::paint(canvas& target) const { root_.paint(target); }
 node* screen::hit_test(screen_point point) const {
   node* hit = top_desktop_->hit_test(point);
   return hit ? hit : desktop_->hit_test(point);
+}
+
+ref<widget> screen::widget_at(screen_point point) const {
+  const auto& overlays = top_desktop_->children();
+  for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
+    if (dynamic_cast<const brek_tutorial_fader*>(overlay->get())) continue;
+    if (node* hit = (*overlay)->hit_test(point)) return *hit;
+  }
+  node* hit = desktop_->hit_test(point);
+  return hit ? ref<widget>(*hit) : ref<widget>();
 }
 
 // The finger reaches a cell's button, a page, or the dialog between two cells: the wheel goes to the list

@@ -27,6 +27,7 @@ class screen : public part, public window_system {
   node& top_desktop() override { return *top_desktop_; }
   animation_manager& animation() override { return animations_; }
   ref<widget> capture_widget() const override { return touch_.captured(); }
+  ref<widget> widget_at(screen_point point) const override;
   void close_all_modals() override;
 
   void update(milliseconds elapsed) override;

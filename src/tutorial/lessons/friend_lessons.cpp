@@ -46,10 +46,10 @@ task<> wait_tap_on_jill(tutorial& ctx, const lesson_texts& texts, npc_handle she
   ctx.cursor.stop_and_hide_cursor();
 }
 
-void point_at_friend(tutorial& ctx, const widget& panel, const widget& entry, const widget& portrait) {
+void point_at_friend(tutorial& ctx, const widget& panel, widget& entry, const widget& portrait) {
   if (const auto mask = portrait.find_child("ui_button_mery_blink_mask"))
     ctx.engine.dialogs().button_blinking(*mask, true);
-  point_at(ctx, entry.screen_rect().center());
+  point_at(ctx, entry);
   if (const auto blocker = on_desktop(ctx, "block_touch_button")) blocker->set_visible(false);
   for (const auto* tag : {"add_friends_button", "facebook_btn"}) {
     if (const auto button = panel.find_child(tag)) button->set_active(false);
@@ -62,7 +62,7 @@ void point_at_friend(tutorial& ctx, const widget& panel, const widget& entry, co
 task<> lead_through_friends_panel(tutorial& ctx) {
   const auto button = on_desktop(ctx, "button_friends");
   if (button) {
-    point_at(ctx, button->screen_rect().center());
+    point_at(ctx, *button);
     ctx.engine.hud().set_friends_button_blinking(true);
   } else {
     ctx.engine.devlog().error("friends button not found!!");
@@ -154,7 +154,7 @@ task<> lead_through_market(tutorial& ctx, npc_bubble bubble, rectangle market) {
 
   widget& close_button = part(*dialog, "close_button");
   close_button.raise();
-  point_at(ctx, close_button.screen_rect().center(), cursor_side::bottom_left);
+  point_at(ctx, close_button, cursor_side::bottom_left);
   ctx.fader.focus_on_widget(dialog, false, true);
   const auto may_close = allow(ctx, "close_button", qvn_action::action_click);
   co_await widget_disappears(ctx, "ui_market");
@@ -178,7 +178,7 @@ task<> show_way_home(tutorial& ctx, const lesson_texts& texts) {
   copy->set_rect(place);
   if (const auto mask = copy->find_child("ui_button_home_blink_mask"))
     ctx.engine.dialogs().button_blinking(*mask, true);
-  point_at(ctx, place.center(), cursor_side::top_left);
+  point_at(ctx, *copy, cursor_side::top_left);
 
   ctx.fader.reset_focus_widget();
   const auto allowed = allow(ctx, "button_home_copy", qvn_action::action_click);

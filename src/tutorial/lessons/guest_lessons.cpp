@@ -94,8 +94,7 @@ task<> have_order_fulfilled(tutorial& ctx) {
   ctx.actors.npc_logic.show_dialog(country_girl);
   const auto popup = ctx.engine.windows().desktop().find_child("popup_parent_widget");
   if (!popup) co_return;
-  if (const auto button = part(*popup, "bg").find_child("btn1"))
-    point_at(ctx, button->screen_rect().center());
+  if (const auto button = part(*popup, "bg").find_child("btn1")) point_at(ctx, *button);
 
   ctx.set_pause();
   co_await ctx.events.wait_single_event("tutorial:end_npc_dialog", [popup] { return !popup; });

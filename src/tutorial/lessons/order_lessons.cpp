@@ -83,10 +83,10 @@ task<> have_board_opened(tutorial& ctx, npc_handle sheriff, std::string advice) 
 task<> have_order_sent(tutorial& ctx, ref<widget> board) {
   const auto is_over = [&ctx, board] { return !board || is_order_sent(ctx); };
   const auto allowed = allow(ctx, "contract_cell_0", qvn_action::action_click);
-  point_at(ctx, part(*board, "contract_cell_0").screen_rect().center());
+  point_at(ctx, part(*board, "contract_cell_0"));
   co_await ctx.events.wait_single_event("orders_board:select_order", is_over);
 
-  if (!is_over()) point_at(ctx, part(*board, "send_btn_bg").screen_rect().center(), cursor_side::top_left);
+  if (!is_over()) point_at(ctx, part(*board, "send_btn_bg"), cursor_side::top_left);
   while (!is_over()) co_await next_frame("the order to be sent");
   ctx.cursor.stop_and_hide_cursor();
 

@@ -1,5 +1,6 @@
 #include "tutorial/lessons/town_lessons.h"
 
+#include "core/widget_part.h"
 #include "engine/scene_view.h"
 #include "engine/widget.h"
 #include "tutorial/bubble_tools.h"
@@ -71,11 +72,10 @@ task<ref<widget>> invite_into(tutorial& ctx, const sight& place, field_object bu
 // The window is the player's to use; after `undisturbed` the cursor shows the way out of it.
 task<> let_player_browse(tutorial& ctx, const sight& place, ref<widget> window, seconds undisturbed) {
   ctx.set_pause();
-  const auto close_button = window->find_child("close_button");
-  const screen_point way_out = close_button->screen_rect().center();
+  const ref<widget> close_button = part(*window, "close_button");
   close_button->raise();
   if (undisturbed > 0s) co_await wait_for(undisturbed, "the player to look round");
-  point_at(ctx, way_out, cursor_side::bottom_left);
+  if (close_button) point_at(ctx, *close_button, cursor_side::bottom_left);
   co_await widget_disappears(ctx, std::string(place.window));
   ctx.unset_pause();
   ctx.cursor.stop_and_hide_cursor();
