@@ -74,6 +74,7 @@ class game_window {
     if (is_left(SDL_MOUSEBUTTONDOWN)) touch.press(point_of(event.button.x, event.button.y));
     if (is_left(SDL_MOUSEBUTTONUP)) touch.release(point_of(event.button.x, event.button.y));
     if (event.type == SDL_MOUSEMOTION) touch.move(point_of(event.motion.x, event.motion.y));
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) touch.leave();
     if (event.type == SDL_MOUSEWHEEL) turn_wheel(event.wheel.y);
   }
 
