@@ -87,8 +87,8 @@ class node : public virtual widget {
   // The touch has gone to an ancestor whose `takes_drag` answered true, which then gets `on_press`.
   virtual void on_cancel();
   virtual bool takes_drag(screen_point /*movement*/) { return false; }
-  // A turn of the mouse wheel, by notches away from the user; true when it was taken.
-  virtual bool on_wheel(int /*notches*/) { return false; }
+  // A turn of the mouse wheel at a point, by notches away from the user; true when it was taken.
+  virtual bool on_wheel(screen_point /*point*/, int /*notches*/) { return false; }
   // Offers the wheel to what lies under the point, the deepest first.
   bool turn_wheel(screen_point point, int notches);
   // A touch that began on this node or inside it has ended.
