@@ -8,11 +8,7 @@ namespace brek::desktop {
 namespace {
 
 using std::numbers::pi;
-
-rgba shade(rgba color, bool gray) {
-  const double level = (color.red + color.green + color.blue) / 3 * 0.7 + 0.25;
-  return gray ? rgba{level, level, level, color.alpha} : color;
-}
+using standin::shade;
 
 }  // namespace
 

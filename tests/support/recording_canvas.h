@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "standin/windows/canvas.h"
+#include "standin/windows/node.h"
 
 namespace brek::test {
 
-// Keeps, in the order of painting, the glyph of every look and every text that is drawn.
+// Keeps, in the order of painting, the glyph of every look and every text that is drawn, and how.
 class recording_canvas : public standin::canvas {
  public:
   struct drawing {
     std::string glyph_or_text;
-    bool gray = false;
+    bool gray = false;  // Of a look.
+    rgba color;         // Of a text.
   };
 
   void save() override {}
@@ -25,8 +27,8 @@ class recording_canvas : public standin::canvas {
   void draw_look(const standin::look& picture, rectangle /*area*/, double /*unit*/, bool gray) override {
     drawings.push_back({picture.glyph, gray});
   }
-  void draw_text(std::string_view text, const standin::text_style& /*style*/, rectangle /*area*/) override {
-    drawings.push_back({std::string(text)});
+  void draw_text(std::string_view text, const standin::text_style& style, rectangle /*area*/) override {
+    drawings.push_back({.glyph_or_text = std::string(text), .color = style.color});
   }
   void fill_polygon(std::span<const screen_point> /*corners*/, rgba /*color*/) override {}
   void stroke_path(std::span<const screen_point> /*points*/, rgba /*color*/, double /*width*/) override {}
@@ -40,5 +42,12 @@ class recording_canvas : public standin::canvas {
 
   std::vector<drawing> drawings;
 };
+
+// A widget and what is on it, as painted.
+inline std::vector<recording_canvas::drawing> painting_of(widget& shown) {
+  recording_canvas canvas;
+  standin::node_of(shown).paint(canvas);
+  return canvas.drawings;
+}
 
 }  // namespace brek::test
