@@ -7,8 +7,8 @@
 namespace brek::desktop {
 namespace {
 
-using std::numbers::pi;
 using standin::shade;
+using std::numbers::pi;
 
 }  // namespace
 

@@ -111,7 +111,8 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
 TEST_P(platform_cycle, a_button_and_its_label_are_grey_exactly_while_it_cannot_be_used) {
   const auto is_gray = [&](std::string_view button, std::string_view label) {
     const auto painted = painting_of(game.at(button));
-    const auto text = std::ranges::find(painted, game.caption(label), &recording_canvas::drawing::glyph_or_text);
+    const auto text =
+        std::ranges::find(painted, game.caption(label), &recording_canvas::drawing::glyph_or_text);
     EXPECT_TRUE(text != painted.end() && (text->color != rgba{1, 1, 1}) == painted.front().gray) << label;
     return painted.front().gray;
   };

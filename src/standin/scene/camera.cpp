@@ -125,7 +125,8 @@ void camera::update(milliseconds elapsed) {
   approach(pose_.zoom, goal_.zoom, share, 0.002);
   approach(pose_.phi, goal_.phi, share, 0.002);
   if (!anchor_) return;
-  pose_.target = goal_.target = within_pan_limits(pose_.target + anchor_->ground - screen_to_world(anchor_->point));
+  pose_.target = goal_.target =
+      within_pan_limits(pose_.target + anchor_->ground - screen_to_world(anchor_->point));
   if (pose_.zoom == goal_.zoom) anchor_.reset();
 }
 

@@ -74,7 +74,8 @@ void field_painter::paint_sprites(canvas& target, std::vector<sprite> sprites) c
   std::ranges::stable_sort(sprites, std::greater{}, &sprite::depth);
   // The sign stands among them, at its foot.
   const double sign_depth = camera_.world_to_screen(sign_).y;
-  const auto in_front = std::ranges::partition_point(sprites, [&](const sprite& each) { return each.depth > sign_depth; });
+  const auto in_front =
+      std::ranges::partition_point(sprites, [&](const sprite& each) { return each.depth > sign_depth; });
   for (auto each = sprites.begin(); each != in_front; ++each) paint_sprite(target, *each);
   paint_sign(target);
   for (auto each = in_front; each != sprites.end(); ++each) paint_sprite(target, *each);

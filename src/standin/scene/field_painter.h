@@ -16,8 +16,8 @@ struct sprite {
   bool mirrored = false;
 };
 
-// Paints the ground of "scenery.json", then what lies on it, then what stands on it, the farm's sign among it,
-// from back to front.
+// Paints the ground of "scenery.json", then what lies on it, then what stands on it, the farm's sign among
+// it, from back to front.
 class field_painter : public part {
  public:
   field_painter(const screen& windows, const camera& view, const field_mirror& field);
