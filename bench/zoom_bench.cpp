@@ -1,8 +1,5 @@
-#include <cmath>
-
 #include "bench_game.h"
 #include "desktop/painter.h"
-#include "engine/scene_view.h"
 #include "heap.h"
 
 namespace brek::bench {
@@ -10,10 +7,11 @@ namespace {
 
 // Wheel notches out and back in, each painted frame by frame as the camera glides, as a player zooms.
 void zoom_back_and_forth(game_driver& game, desktop::painter& painter, int gestures) {
-  auto& camera = game.get<scene_camera>();
+  auto& screen = game.get<standin::screen>();
+  const screen_point pointer{screen.desktop().rect().w * 0.4, screen.desktop().rect().h * 0.4};
   for (int gesture = 0; gesture < gestures; ++gesture) {
     const int notch = gesture % 10 < 5 ? -1 : 1;
-    camera.set_zoom(camera.get_zoom() * std::pow(1.15, notch), true);
+    screen.turn_wheel(pointer, notch);
     for (int frame = 0; frame < 8; ++frame) {
       game.step();
       painter.paint(game.get<standin::screen>());

@@ -7,12 +7,8 @@
 namespace brek::desktop {
 namespace {
 
+using standin::shade;
 using std::numbers::pi;
-
-rgba shade(rgba color, bool gray) {
-  const double level = (color.red + color.green + color.blue) / 3 * 0.7 + 0.25;
-  return gray ? rgba{level, level, level, color.alpha} : color;
-}
 
 }  // namespace
 

@@ -3,10 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "desktop/c_handle.h"
-#include "engine/scene_view.h"
 #include "standin/windows/edit_node.h"
 #include "standin/windows/screen.h"
 
@@ -74,6 +72,7 @@ class game_window {
     if (is_left(SDL_MOUSEBUTTONDOWN)) touch.press(point_of(event.button.x, event.button.y));
     if (is_left(SDL_MOUSEBUTTONUP)) touch.release(point_of(event.button.x, event.button.y));
     if (event.type == SDL_MOUSEMOTION) touch.move(point_of(event.motion.x, event.motion.y));
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) touch.leave();
     if (event.type == SDL_MOUSEWHEEL) turn_wheel(event.wheel.y);
   }
 
@@ -85,15 +84,11 @@ class game_window {
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box.hide_keyboard();
   }
 
-  // It scrolls a list as a swipe would, and zooms like a pinch only where a finger would reach the field.
   void turn_wheel(int notches) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    const screen_point point = point_of(x, y);
-    auto& camera = game_.get<scene_camera>();
-    if (screen_.turn_wheel(point, notches) || screen_.hit_test(point) != &camera.view_widget()) return;
-    camera.set_zoom(camera.get_zoom() * std::pow(1.15, notches), true);
+    screen_.turn_wheel(point_of(x, y), notches);
   }
 
   screen_point point_of(int x, int y) const {

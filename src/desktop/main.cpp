@@ -28,7 +28,7 @@ CLI::Validator whole_seed() {
             std::uint64_t value = 0;
             const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (failure == std::errc{} && end == text.data() + text.size()) return "";
-            return text + " is not a whole number from 0 to " +
+            return (text.empty() ? "an empty text" : text) + " is not a whole number from 0 to " +
                    std::to_string(std::numeric_limits<std::uint64_t>::max());
           },
           ""};

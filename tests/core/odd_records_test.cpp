@@ -80,7 +80,7 @@ TEST_F(odd_records, a_negative_number_of_free_slots_hides_no_neighbour) {
   game.server().get<standin::neighbourhood>().free_slots = -5;
   dialogs().open("ui_invite_friends", invite_friends_params{.active_tab = neighbours_tab::list});
   game.settle();
-  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 0/3");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 0/3");
   EXPECT_TRUE(game.shown("delete_button"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(odd_records, a_huge_number_of_free_slots_does_not_wrap_round) {
   game.server().get<standin::neighbourhood>().free_slots = INT_MAX;
   dialogs().open("ui_invite_friends", invite_friends_params{.active_tab = neighbours_tab::suggestions});
   game.settle();
-  EXPECT_EQ(game.caption("free_places_text_label"), concat("free place: ", INT_MAX - 4, "/", INT_MAX - 1));
+  EXPECT_EQ(game.caption("free_places_text_label"), concat("Free places: ", INT_MAX - 4, "/", INT_MAX - 1));
 }
 
 TEST_F(odd_records, a_build_site_without_a_type_record_is_still_built) {

@@ -98,8 +98,7 @@ TEST_F(start_up, the_preloader_takes_one_name_a_frame_and_is_queued_until_it_has
   loader.build_loading_tasks(screen);
 
   EXPECT_EQ(std::tuple(calls, screen.tasks.size(), screen.field_tasks), std::tuple(4, 2U, 3));
-  EXPECT_EQ(screen.texts, (std::vector<std::string>{"Preloading resources 0%", "Preloading resources 34%",
-                                                    "Preloading resources 67%"}));
+  EXPECT_EQ(screen.texts, (std::vector<std::string>{"Loading 0%", "Loading 34%", "Loading 67%"}));
   const auto& resources = game.get<standin::resource_manager>();
   EXPECT_TRUE(resources.preloaded_models.contains("corn") && resources.touched.contains("home_icon"));
   EXPECT_FALSE(resources.preloaded_models.contains("nothing"));

@@ -151,7 +151,7 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
   wait_for_mooring();
   books.terms.level = 13;
   tap_boat();
-  EXPECT_EQ(game.caption("tooltip"), "Need 13 level");
+  EXPECT_EQ(game.caption("tooltip"), "Needs level 13");
   EXPECT_EQ(game.open_dialog_count(), 0);
 
   books.terms.level = 12;

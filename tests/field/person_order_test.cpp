@@ -93,7 +93,7 @@ TEST_P(person_order, in_its_lesson_fulfilling_is_the_only_way_on) {
   game.picture("ui_person_order_tutorial");
   game.tap("ui_person_order/btn3");
   game.tap_at({5, 5});
-  EXPECT_EQ(game.caption("ui_person_order/caption"), "Hi! I need on the farm one thing ...");
+  EXPECT_EQ(game.caption("ui_person_order/caption"), "Hi! There is one thing I need for my farm...");
 
   game.tap("ui_person_order/btn1");
   game.tap("ui_message_box/btn1");

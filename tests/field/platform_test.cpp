@@ -4,6 +4,7 @@
 #include "standin/server/people.h"
 #include "standin/server/railway.h"
 #include "standin/windows/engine_dialogs.h"
+#include "support/recording_canvas.h"
 #include "visitor_test.h"
 
 namespace brek::test {
@@ -105,6 +106,24 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   EXPECT_FALSE(has_crate("1_1"));
   tap_train();
   EXPECT_TRUE(game.shown("box_11/box_sheet"));
+}
+
+TEST_P(platform_cycle, a_button_and_its_label_are_grey_exactly_while_it_cannot_be_used) {
+  const auto is_gray = [&](std::string_view button, std::string_view label) {
+    const auto painted = painting_of(game.at(button));
+    const auto text =
+        std::ranges::find(painted, game.caption(label), &recording_canvas::drawing::glyph_or_text);
+    EXPECT_TRUE(text != painted.end() && (text->color != rgba{1, 1, 1}) == painted.front().gray) << label;
+    return painted.front().gray;
+  };
+  tap_train();
+  EXPECT_TRUE(is_gray("send_button", "send_label") && is_gray("help_button", "help_label"));
+  game.tap("box_11");
+  game.run_for(0.6s);
+  EXPECT_FALSE(is_gray("send_button", "send_label") || is_gray("help_button", "help_label"));
+  game.tap("send_button");
+  EXPECT_TRUE(is_gray("send_button", "send_label") && is_gray("help_button", "help_label"));
+  game.picture("ui_platform_dlg_filling");
 }
 
 TEST_P(platform_cycle, on_a_friends_farm_only_asked_boxes_can_be_filled) {

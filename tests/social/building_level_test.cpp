@@ -79,7 +79,7 @@ TEST_P(building_level, each_level_shows_its_bonus_and_explains_it_while_pressed)
   const screen_point first_cell =
       game.at("upgrade_factory_spinboard").find_child("popup_widget")->screen_rect().center();
   game.press(first_cell);
-  EXPECT_NE(game.caption("item_popup").find("10% more gold"), std::string::npos);
+  EXPECT_NE(game.caption("item_popup").find("10% more coins"), std::string::npos);
   game.picture("ui_upgrade_factory");
   game.release(first_cell);
   EXPECT_FALSE(game.shown("item_popup"));

@@ -67,7 +67,7 @@ TEST_P(daily_gift, today_shows_the_engines_gift_and_the_other_days_the_table) {
   EXPECT_EQ(look_of(9), "spade+2 bg_beige");
   EXPECT_EQ(look_of(13), "corn+3 bg_beige");
   EXPECT_EQ(look_of(30), "gold+15 bg_gold");
-  EXPECT_EQ(cell(8).find_child("day_number")->caption(), "8 day");
+  EXPECT_EQ(cell(8).find_child("day_number")->caption(), "Day 8");
   EXPECT_NEAR(cell(6).rect().x, 0, 0.01);
   game.picture("ui_daily_gift_dlg");
 }

@@ -15,8 +15,28 @@ class wheel : public device_test {
 };
 ON_BOTH_DEVICES(wheel);
 
-TEST_P(wheel, scrolls_the_list_under_it_a_cell_a_notch_and_leaves_the_field_to_the_camera) {
-  EXPECT_FALSE(turn_at("ui_main", 1));
+TEST_P(wheel, zooms_the_field_about_the_pointer) {
+  auto& view = game.get<standin::camera>();
+  const rectangle screen = game.get<standin::screen>().desktop().rect();
+  const screen_point pointer{screen.w * 0.3, screen.h * 0.35};
+  const world_position ground = view.screen_to_world(pointer);
+  const double zoom = view.get_zoom();
+  const auto expect_ground_under_pointer = [&] {
+    const world_position under = view.screen_to_world(pointer);
+    EXPECT_NEAR(under.x, ground.x, 0.01);
+    EXPECT_NEAR(under.y, ground.y, 0.01);
+  };
+
+  EXPECT_TRUE(game.get<standin::screen>().turn_wheel(pointer, 2));
+  game.step();
+  expect_ground_under_pointer();
+  EXPECT_GT(view.get_zoom(), zoom);
+  game.run_for(1s);
+  expect_ground_under_pointer();
+  EXPECT_DOUBLE_EQ(view.get_zoom(), zoom * 1.15 * 1.15);
+}
+
+TEST_P(wheel, scrolls_the_list_under_it_a_cell_a_notch) {
   game.tap_object("market");
   game.settle();
   game.tap("box_1");

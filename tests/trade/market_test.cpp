@@ -151,7 +151,7 @@ TEST_P(market, a_box_on_sale_is_advertised_and_taken_back) {
   EXPECT_TRUE(game.shown("box_1/newspaper"));
 
   tap("box_1");
-  EXPECT_EQ(game.caption("advert_lbl"), "Your ad is going to print");
+  EXPECT_EQ(game.caption("advert_lbl"), "Your ad will be printed soon");
   game.run_for(5s);
   EXPECT_EQ(game.caption("advert_lbl"), "Your ad is in the newspaper");
   EXPECT_EQ(game.caption("time_lbl2"), "58 s");

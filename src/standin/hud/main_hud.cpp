@@ -17,6 +17,7 @@ main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state)
       state_(state),
       root_(*layouts.create_from_resource("ui_main", windows.desktop())),
       home_button_(*root_.find_child("button_home")),
+      row_(*root_.find_child("hud_buttons")),
       counters_{{*root_.find_child("hud_level"), &game_state::level},
                 {*root_.find_child("hud_coins"), &game_state::coins},
                 {*root_.find_child("hud_gold"), &game_state::gold}} {
@@ -25,7 +26,7 @@ main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state)
 
 void main_hud::add_button(std::string_view tag, std::string_view picture, callback action,
                           std::function<bool()> is_offered) {
-  widget& button = *layouts_.create_from_resource("ui_hud_button", *root_.find_child("hud_buttons"));
+  widget& button = *layouts_.create_from_resource("ui_hud_button", row_);
   button.set_tag(tag);
   button.find_child("hud_button_icon")->set_texture_name(picture);
   button.touch().action = std::move(action);
@@ -42,14 +43,20 @@ void main_hud::update(milliseconds elapsed) {
   const bool changed =
       std::ranges::any_of(buttons_, [](const auto& each) { return each.placed != is_wanted(each); });
   unsettled_ = changed ? unsettled_ + elapsed : 0ms;
-  untouched_ = screen_.touch().captured() ? 0ms : untouched_ + elapsed;
-  if (std::exchange(is_new_, false) || std::min(unsettled_, untouched_) >= settling_time) arrange_row();
+  unaimed_ = is_aimed_at() ? 0ms : unaimed_ + elapsed;
+  if (std::exchange(is_new_, false) || std::min(unsettled_, unaimed_) >= settling_time) arrange_row();
   const bool at_home = state_.is_user_xml();
   for (const side_button& each : buttons_) each.view.set_visible(at_home && each.placed && is_wanted(each));
 }
 
 // The row keeps its places on another farm, where it is hidden.
 bool main_hud::is_wanted(const side_button& button) { return !button.is_offered || button.is_offered(); }
+
+// A finger is down anywhere, or the mouse is over the row.
+bool main_hud::is_aimed_at() const {
+  const auto& pointer = screen_.touch().pointer();
+  return screen_.touch().captured() || (pointer && row_.screen_rect().contains(*pointer));
+}
 
 void main_hud::arrange_row() {
   double x = 0;

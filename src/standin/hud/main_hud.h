@@ -9,8 +9,9 @@
 namespace brek::standin {
 
 // The HUD "ui_main": level, coins and gold, the home button, and a row of buttons that other parts add.
-// A button that goes leaves a gap, and one that comes waits, until a while has passed since the change and
-// since the last touch, so that no button moves under a finger that is reaching for it.
+// A button that goes leaves a gap, and one that comes waits, until a while has passed since the change, since
+// the last touch and since the mouse left the row, so that no button moves under a hand that is reaching for
+// it.
 class main_hud : public part {
  public:
   main_hud(screen& windows, layout_factory& layouts, game_state& state);
@@ -34,6 +35,7 @@ class main_hud : public part {
   };
 
   static bool is_wanted(const side_button& button);
+  bool is_aimed_at() const;
   void arrange_row();
 
   screen& screen_;
@@ -41,10 +43,11 @@ class main_hud : public part {
   game_state& state_;
   widget& root_;
   widget& home_button_;
+  widget& row_;
   std::vector<counter> counters_;
   std::vector<side_button> buttons_;
   milliseconds unsettled_{};
-  milliseconds untouched_{};
+  milliseconds unaimed_{};
   bool is_new_ = true;
 };
 

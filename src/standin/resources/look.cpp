@@ -2,6 +2,11 @@
 
 namespace brek::standin {
 
+rgba shade(rgba color, bool gray) {
+  const double level = (color.red + color.green + color.blue) / 3 * 0.7 + 0.25;
+  return gray ? rgba{level, level, level, color.alpha} : color;
+}
+
 look read_look(const data_node& source) {
   if (source.is_text()) return {.glyph = source.text()};
   look result;

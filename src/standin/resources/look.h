@@ -24,4 +24,7 @@ struct look {
 // A bare text is a glyph.
 look read_look(const data_node& source);
 
+// The colour, or when `gray` is set the grey in which a picture that cannot be used shows it.
+rgba shade(rgba color, bool gray);
+
 }  // namespace brek::standin

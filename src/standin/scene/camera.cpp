@@ -76,11 +76,31 @@ rectangle camera::get_screen_rect(const field_object& object) const {
   return {left, bottom, right - left, top - bottom};
 }
 
-void camera::focus_on_object(const field_object& object) { goal_.target = center_of(cells_of(object)); }
+void camera::set_scroll_pos(world_position position) {
+  pose_.target = goal_.target = position;
+  anchor_.reset();
+}
+
+void camera::focus_on_object(const field_object& object) {
+  goal_.target = center_of(cells_of(object));
+  anchor_.reset();
+}
 
 void camera::set_zoom(double zoom, bool animated) {
   goal_.zoom = std::clamp(zoom, min_zoom(), max_zoom());
   if (!animated) pose_.zoom = goal_.zoom;
+  anchor_.reset();
+}
+
+void camera::jump_to(const camera_pose& pose) {
+  pose_ = goal_ = pose;
+  anchor_.reset();
+}
+
+void camera::zoom_at(screen_point point, double factor) {
+  set_zoom(goal_.zoom * factor, true);
+  goal_.target = pose_.target;
+  anchor_ = {point, screen_to_world(point)};
 }
 
 void camera::restore() {
@@ -89,9 +109,12 @@ void camera::restore() {
 }
 
 void camera::pan(screen_point movement) {
-  const world_position target = screen_to_world(view_.rect().center() - movement);
-  set_scroll_pos({std::clamp(target.x, pan_limits.x, pan_limits.right()),
-                  std::clamp(target.y, pan_limits.y, pan_limits.top())});
+  set_scroll_pos(within_pan_limits(screen_to_world(view_.rect().center() - movement)));
+}
+
+world_position camera::within_pan_limits(world_position target) {
+  return {std::clamp(target.x, pan_limits.x, pan_limits.right()),
+          std::clamp(target.y, pan_limits.y, pan_limits.top()), target.z};
 }
 
 void camera::update(milliseconds elapsed) {
@@ -101,6 +124,10 @@ void camera::update(milliseconds elapsed) {
   approach(pose_.target.z, goal_.target.z, share, 0.02);
   approach(pose_.zoom, goal_.zoom, share, 0.002);
   approach(pose_.phi, goal_.phi, share, 0.002);
+  if (!anchor_) return;
+  pose_.target = goal_.target =
+      within_pan_limits(pose_.target + anchor_->ground - screen_to_world(anchor_->point));
+  if (pose_.zoom == goal_.zoom) anchor_.reset();
 }
 
 }  // namespace brek::standin

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numbers>
+#include <optional>
 
 #include "engine/scene_view.h"
 #include "standin/parts.h"
@@ -28,7 +29,7 @@ class camera : public part, public scene_camera {
 
   void show_build_fx(cell_position position) override { dispatch(build_fx_player, position); }
 
-  void set_scroll_pos(world_position position) override { pose_.target = goal_.target = position; }
+  void set_scroll_pos(world_position position) override;
   void focus_on_object(const field_object& object) override;
   bool scroll_complete() const override { return pose_.target == goal_.target; }
   double min_zoom() const override { return 0.5; }
@@ -44,11 +45,13 @@ class camera : public part, public scene_camera {
   void update(milliseconds elapsed) override;
 
   const camera_pose& pose() const { return pose_; }
-  void jump_to(const camera_pose& pose) { pose_ = goal_ = pose; }
+  void jump_to(const camera_pose& pose);
   // Takes the place from which a farm is first seen.
   void restore();
   // Drags the ground along with the finger.
   void pan(screen_point movement);
+  // Changes the zoom by `factor` as a pinch about the point does: the ground under it stays there.
+  void zoom_at(screen_point point, double factor);
 
   // The point of the ground under a screen point.
   world_position screen_to_world(screen_point point) const;
@@ -65,10 +68,18 @@ class camera : public part, public scene_camera {
   std::function<void(cell_position)> build_fx_player;
 
  private:
+  struct anchor {
+    screen_point point;
+    world_position ground;
+  };
+
+  static world_position within_pan_limits(world_position target);
+
   screen& screen_;
   widget& view_;
   camera_pose pose_;
   camera_pose goal_;
+  std::optional<anchor> anchor_;  // Held while a zoom about a point glides.
   bool smooth_ = true;
   bool restored_ = false;
 };

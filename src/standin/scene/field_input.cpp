@@ -1,6 +1,7 @@
 #include "standin/scene/field_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace brek::standin {
@@ -50,6 +51,11 @@ void field_input::on_move(screen_point point) {
   const screen_point movement = point - std::exchange(finger_, point);
   if (grab) return grab->on_drag(point);
   if (!gate_.is_guiding()) camera_.pan(movement);
+}
+
+void field_input::on_wheel(screen_point point, int notches) {
+  constexpr double notch_zoom = 1.15;
+  if (!gate_.is_guiding()) camera_.zoom_at(point, std::pow(notch_zoom, notches));
 }
 
 void field_input::on_long_touch(screen_point point) {

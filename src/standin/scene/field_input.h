@@ -43,6 +43,8 @@ class field_input : public part, public scene_handler {
   void on_move(screen_point point) override;
   void on_long_touch(screen_point point) override;
   void on_release(screen_point point) override;
+  // Zooms as a pinch about the point would.
+  void on_wheel(screen_point point, int notches) override;
 
   // The tools. The two that are offered an object answer whether they took the touch.
   callback on_touched;

@@ -35,7 +35,6 @@ void field_painter::paint(canvas& target) const {
   for (const farm_object& object : field_.shown().objects) paint_object(target, object, sprites);
   for (const auto& mark : ground_marks_) mark(target);
   for (const auto& source : sources_) source(sprites);
-  paint_sign(target);
   paint_sprites(target, std::move(sprites));
 }
 
@@ -73,15 +72,23 @@ void field_painter::paint_sprites(canvas& target, std::vector<sprite> sprites) c
     return !each.picture || rect.right() < 0 || rect.top() < 0 || rect.x > size.w || rect.y > size.h;
   });
   std::ranges::stable_sort(sprites, std::greater{}, &sprite::depth);
-  for (const sprite& each : sprites) {
-    const look& picture = *each.picture;
-    target.save();
-    target.translate({each.mirrored ? each.rect.right() : each.rect.x, each.rect.y});
-    if (each.mirrored) target.scale(-1, 1);
-    target.draw_look(picture.glyph.empty() ? picture : look{.glyph = picture.glyph, .ink = picture.ink},
-                     {0, 0, each.rect.w, each.rect.h}, screen_.unit());
-    target.restore();
-  }
+  // The sign stands among them, at its foot.
+  const double sign_depth = camera_.world_to_screen(sign_).y;
+  const auto in_front =
+      std::ranges::partition_point(sprites, [&](const sprite& each) { return each.depth > sign_depth; });
+  for (auto each = sprites.begin(); each != in_front; ++each) paint_sprite(target, *each);
+  paint_sign(target);
+  for (auto each = in_front; each != sprites.end(); ++each) paint_sprite(target, *each);
+}
+
+void field_painter::paint_sprite(canvas& target, const sprite& shown) const {
+  const look& picture = *shown.picture;
+  target.save();
+  target.translate({shown.mirrored ? shown.rect.right() : shown.rect.x, shown.rect.y});
+  if (shown.mirrored) target.scale(-1, 1);
+  target.draw_look(picture.glyph.empty() ? picture : look{.glyph = picture.glyph, .ink = picture.ink},
+                   {0, 0, shown.rect.w, shown.rect.h}, screen_.unit());
+  target.restore();
 }
 
 void field_painter::paint_sign(canvas& target) const {

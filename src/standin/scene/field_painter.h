@@ -16,7 +16,8 @@ struct sprite {
   bool mirrored = false;
 };
 
-// Paints the ground of "scenery.json", then what lies on it, then what stands on it from back to front.
+// Paints the ground of "scenery.json", then what lies on it, then what stands on it, the farm's sign among
+// it, from back to front.
 class field_painter : public part {
  public:
   field_painter(const screen& windows, const camera& view, const field_mirror& field);
@@ -44,7 +45,9 @@ class field_painter : public part {
   };
 
   void paint_object(canvas& target, const farm_object& object, std::vector<sprite>& sprites) const;
+  // With the sign among them.
   void paint_sprites(canvas& target, std::vector<sprite> sprites) const;
+  void paint_sprite(canvas& target, const sprite& shown) const;
   void paint_sign(canvas& target) const;
 
   const screen& screen_;

@@ -14,6 +14,7 @@ class scene_handler {
   virtual void on_move(screen_point point) = 0;
   virtual void on_long_touch(screen_point point) = 0;
   virtual void on_release(screen_point point) = 0;
+  virtual void on_wheel(screen_point point, int notches) = 0;
 };
 
 // The widget "scene_view", at the very back of the desktop.
@@ -28,6 +29,10 @@ class scene_node : public node {
   void on_move(screen_point point) override { handler->on_move(point); }
   void on_long_touch(screen_point point) override { handler->on_long_touch(point); }
   void on_release(screen_point point) override { handler->on_release(point); }
+  bool on_wheel(screen_point point, int notches) override {
+    handler->on_wheel(point, notches);
+    return true;
+  }
 
   scene_handler* handler = nullptr;
 

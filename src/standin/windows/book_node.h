@@ -25,7 +25,7 @@ class book_node : public node, public book_view {
   void update(milliseconds elapsed) override;
   bool takes_drag(screen_point movement) override;
   // A notch turns a leaf.
-  bool on_wheel(int notches) override {
+  bool on_wheel(screen_point /*point*/, int notches) override {
     set_current_page(2 * (target_ - notches), true);
     return true;
   }

@@ -109,7 +109,7 @@ bool list_node::takes_drag(screen_point movement) {
 }
 
 // A notch is a swipe of one cell.
-bool list_node::on_wheel(int notches) {
+bool list_node::on_wheel(screen_point /*point*/, int notches) {
   const screen_size cell = cell_size();
   const screen_point movement =
       vertical_ ? screen_point{0, -notches * cell.h} : screen_point{notches * cell.w, 0};

@@ -34,7 +34,7 @@ class list_node : public node, public list_view {
   bool configure(std::string_view key, const data_node& value) override;
 
   bool takes_drag(screen_point movement) override;
-  bool on_wheel(int notches) override;
+  bool on_wheel(screen_point point, int notches) override;
   void on_press(screen_point point) override;
   void on_move(screen_point point) override;
   void on_release(screen_point) override {}

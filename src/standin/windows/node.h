@@ -31,6 +31,7 @@ class node : public virtual widget {
   void set_disabled(bool disabled) override { disabled_ = disabled; }
   bool active() const override { return active_; }
   void set_active(bool active) override { active_ = active; }
+  bool is_usable() const { return active_ && !disabled_; }
   touch_actions& touch() override { return touch_; }
 
   const std::string& caption() const override { return caption_; }
@@ -87,8 +88,8 @@ class node : public virtual widget {
   // The touch has gone to an ancestor whose `takes_drag` answered true, which then gets `on_press`.
   virtual void on_cancel();
   virtual bool takes_drag(screen_point /*movement*/) { return false; }
-  // A turn of the mouse wheel, by notches away from the user; true when it was taken.
-  virtual bool on_wheel(int /*notches*/) { return false; }
+  // A turn of the mouse wheel at a point, by notches away from the user; true when it was taken.
+  virtual bool on_wheel(screen_point /*point*/, int /*notches*/) { return false; }
   // Offers the wheel to what lies under the point, the deepest first.
   bool turn_wheel(screen_point point, int notches);
   // A touch that began on this node or inside it has ended.
@@ -101,7 +102,7 @@ class node : public virtual widget {
   text_style style;
   screen_size text_margin{};   // Kept clear on each side of the caption.
   bool takes_touches = false;  // Even without an action.
-  bool is_button = false;      // It looks pressed, and grey while it cannot be used.
+  bool is_button = false;      // It looks pressed, and grey with all on it while it cannot be used.
   bool clips = false;
   bool gray = false;
   bool blinks = false;
@@ -117,7 +118,6 @@ class node : public virtual widget {
   node* search(std::string_view tag, bool visible_only) const;
   std::unique_ptr<node> detach();
   void close_tree();
-  bool is_usable() const { return active_ && !disabled_; }
   void apply_transform(canvas& target) const;
   void paint_picture(canvas& target) const;
 

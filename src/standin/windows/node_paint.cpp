@@ -6,8 +6,18 @@
 namespace brek::standin {
 namespace {
 
+// A button that cannot be used is grey with all that is on it, so that it never looks like one that can.
 bool is_grayscaled(const node& shown) {
-  return shown.gray || (shown.parent_node() && is_grayscaled(*shown.parent_node()));
+  for (const node* each = &shown; each; each = each->parent_node()) {
+    if (each->gray || (each->is_button && !each->is_usable())) return true;
+  }
+  return false;
+}
+
+text_style grayed(text_style style) {
+  style.color = shade(style.color, true);
+  if (style.outline) style.outline = shade(*style.outline, true);
+  return style;
 }
 
 }  // namespace
@@ -38,12 +48,12 @@ void node::paint_self(canvas& target) const {
   if (caption_.empty()) return;
   const rectangle area{text_margin.w, text_margin.h, rect_.w - 2 * text_margin.w,
                        rect_.h - 2 * text_margin.h};
-  target.draw_text(caption_, style, area);
+  target.draw_text(caption_, is_grayscaled(*this) ? grayed(style) : style, area);
 }
 
 void node::paint_picture(canvas& target) const {
   static const look missing{.fill = rgba{1, 0, 1}};
-  const bool gray = is_grayscaled(*this) || (is_button && !is_usable());
+  const bool gray = is_grayscaled(*this);
   if (!remote_.is_set()) return target.draw_look(look_ ? *look_ : missing, bounds(), screen_.unit(), gray);
 
   const look* shown = shown_picture() == look_name_ ? look_ : screen_.data().find_look(shown_picture());

@@ -19,7 +19,7 @@ bool node::turn_wheel(screen_point point, int notches) {
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     if ((*child)->turn_wheel(point, notches)) return true;
   }
-  return on_wheel(notches);
+  return on_wheel(point, notches);
 }
 
 void node::on_press(screen_point) {

@@ -38,8 +38,8 @@ class screen : public part, public window_system {
   void paint(canvas& target) const;
 
   node* hit_test(screen_point point) const;
-  // The mouse wheel goes to the list or book that a finger at the point would swipe; false when there is
-  // none.
+  // The mouse wheel goes to the list or book that a finger at the point would swipe, or to the field that it
+  // reaches, which zooms about the point; false when there is none.
   bool turn_wheel(screen_point point, int notches) const;
   touch_router& touch() { return touch_; }
   bool is_pressed(const node& target) const { return touch_.captured() && &*touch_.captured() == &target; }

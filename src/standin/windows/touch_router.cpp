@@ -15,6 +15,7 @@ constexpr milliseconds long_touch_time = 500ms;
 void touch_router::press(screen_point point) {
   if (captured_) release(point_);
   start_ = point_ = point;
+  pointer_ = point;
   held_ = 0ms;
   dragging_ = false;
   screen_.log().attempt([&] {
@@ -24,6 +25,7 @@ void touch_router::press(screen_point point) {
 }
 
 void touch_router::move(screen_point point) {
+  pointer_ = point;
   if (!captured_ || point == point_) return;
   point_ = point;
   const screen_point movement = point - start_;

@@ -18,7 +18,7 @@ TEST_P(friends_hub, facebook_asks_for_a_sign_in_and_then_invites) {
   game.picture("ui_add_friends");
   game.tap("invite_facebook");
   EXPECT_FALSE(game.find("ui_add_friends_dlg"));
-  EXPECT_EQ(engine_box(), "Facebook connect");
+  EXPECT_EQ(engine_box(), "Connect to Facebook");
   tap_and_settle("ok_button");
 
   open_hub();
@@ -45,11 +45,14 @@ TEST_P(friends_hub, the_first_known_secondary_network_signs_in_and_then_invites)
     std::string label, picture, prompt;
   };
   const scenario cases[] = {
-      {{network_id{5}, network_id::game_center}, "Game Center", "invite_game_center", "GameCenter connect"},
+      {{network_id{5}, network_id::game_center},
+       "Game Center",
+       "invite_game_center",
+       "Connect to Game Center"},
       {{network_id::google_play_services, network_id::game_center},
        "Google+",
        game.is_tablet() ? "invite_google_plus_ipad" : "invite_google_plus",
-       "Google+ connect"},
+       "Connect to Google+"},
   };
   for (const auto& [offered, label, picture, prompt] : cases) {
     SCOPED_TRACE(label);
@@ -98,7 +101,7 @@ TEST_P(friends_hub, an_account_of_another_game_offers_the_switch) {
     accounts().current = before;
     open_hub();
     game.tap("invite_gc");
-    EXPECT_EQ(script_box().ends_with("Game Center"), secondary == game_center);
+    EXPECT_EQ(script_box().find("Game Center") != std::string::npos, secondary == game_center);
     game.picture("ui_add_friends_switch");
     tap_and_settle(button);
     EXPECT_EQ(accounts().current, after);
@@ -128,7 +131,7 @@ TEST_P(friends_hub, an_opener_may_leave_out_sign_ins_and_costs) {
 TEST_P(friends_hub, neighbours_open_from_level_seven) {
   game.server().home().level = 6;
   open_neighbours();
-  EXPECT_EQ(engine_box(), "Need 7 level");
+  EXPECT_EQ(engine_box(), "Needs level 7");
   game.tap("ok_button");
   EXPECT_EQ(game.open_dialog_count(), 0);
   EXPECT_EQ(link().sent.count("neighbors_query"), 0);

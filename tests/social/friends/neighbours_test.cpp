@@ -30,15 +30,16 @@ ON_BOTH_DEVICES(neighbours);
 TEST_P(neighbours, requests_are_accepted_or_skipped_and_counted) {
   open_neighbours("tab_1");
   EXPECT_EQ(game.caption("сounter/count_label"), "4");
-  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 2/5");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 2/5");
   game.picture("ui_invite_friends_requests");
 
   tap_cell(1, "delete_button");
   settle();
   EXPECT_EQ(listed(), (names{"Kate Marsh", "Nina Volkova", "Oscar Dale"}));
 
-  for (const auto* message : {"Kate Marsh has become your buddy", "Nina Volkova can't add friends anymore.",
-                              "Oscar Dale has become your buddy"}) {
+  for (const auto* message :
+       {"Kate Marsh is now your neighbour", "Nina Volkova has no room for more neighbours.",
+        "Oscar Dale is now your neighbour"}) {
     tap_cell(0, "visit_button");
     settle();
     EXPECT_EQ(script_box(), message);
@@ -46,7 +47,7 @@ TEST_P(neighbours, requests_are_accepted_or_skipped_and_counted) {
   }
   EXPECT_EQ(game.open_dialog_count(), 1);
   EXPECT_FALSE(game.shown("сounter"));
-  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 0/5");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 0/5");
 }
 
 TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
@@ -64,14 +65,14 @@ TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
 
   game.set_count("gold", 8);
   tap_and_settle("button_add_slot");
-  EXPECT_EQ(engine_box(), "Success buy slot");
+  EXPECT_EQ(engine_box(), "You have room for one more neighbour!");
   game.tap("ok_button");
   EXPECT_EQ(game.count("gold"), 0);
   EXPECT_EQ(journal().statistics.count("spent_gold buddies 8 "), 1);
 
   game.tap("tab_1");
   game.tap("tab_2");
-  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 1/7");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 1/7");
   EXPECT_NO_THROW(game.reach("button_add_slot"));
 }
 
@@ -107,7 +108,7 @@ TEST_P(neighbours, look_as_they_do_in_the_friends_bar) {
 TEST_P(neighbours, are_removed_on_ok_only_and_visited) {
   open_neighbours("tab_2");
   tap_cell(1, "delete_button");
-  EXPECT_EQ(engine_box(), "Are You sure You want to delete friend Anna Miller?");
+  EXPECT_EQ(engine_box(), "Do you really want to remove Anna Miller from your neighbours?");
   tap_and_settle("ui_native_message_box/close_button");
   EXPECT_TRUE(book().is_neighbour("2001"));
 

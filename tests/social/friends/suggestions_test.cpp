@@ -18,7 +18,7 @@ ON_BOTH_DEVICES(neighbour_suggestions);
 TEST_P(neighbour_suggestions, are_invited_or_passed_one_at_a_time) {
   open_neighbours();
   EXPECT_EQ(candidate(), "Clara Stone");
-  EXPECT_EQ(game.caption("you_can_label"), "You can invite yet: 3");
+  EXPECT_EQ(game.caption("you_can_label"), "Farmers you can still invite: 3");
   game.picture("ui_invite_friends");
 
   tap_and_settle("pass_button");
@@ -29,14 +29,14 @@ TEST_P(neighbour_suggestions, are_invited_or_passed_one_at_a_time) {
   EXPECT_EQ(candidate(), "Frank Hill");
 
   tap_and_settle("invite_button");
-  EXPECT_EQ(engine_box(), "User was successfully invited");
+  EXPECT_EQ(engine_box(), "Invitation sent!");
   tap_and_settle("ui_native_message_box/close_button");
   EXPECT_EQ(book().invited, std::set<std::string>{"3001"});
-  EXPECT_EQ(game.caption("you_can_label"), "You can invite yet: 1");
+  EXPECT_EQ(game.caption("you_can_label"), "Farmers you can still invite: 1");
 
   people().find("3002")->is_neighbor = true;
   tap_and_settle("invite_button");
-  EXPECT_EQ(engine_box(), "Friend already exists!");
+  EXPECT_EQ(engine_box(), "This farmer is your neighbour already!");
   game.tap("ok_button");
   EXPECT_TRUE(game.shown("speed_up_button"));
 }
@@ -99,7 +99,7 @@ TEST_P(neighbour_suggestions, resume_once_a_slot_is_bought) {
   tap_and_settle("add_slot_button");
   game.tap("ok_button");
   EXPECT_TRUE(game.shown("invite_button"));
-  EXPECT_EQ(game.caption("free_places_text_label"), "free place: 1/4");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 1/4");
 }
 
 TEST_P(neighbour_suggestions, resume_once_a_neighbour_is_removed) {
