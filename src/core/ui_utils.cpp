@@ -89,12 +89,6 @@ ref<dialog_window> ui_utils::create_dialog(std::string_view file_name) const {
   return services_.dialogs().create_script_dialog(file_name);
 }
 
-dialog_lock ui_utils::lock_dialogs() {
-  auto held = std::make_shared<const bool>(true);
-  lock_ = held;
-  return dialog_lock(std::move(held));
-}
-
 void ui_utils::open_dialog(std::string_view file_name, open_dialog_params params) const {
   if (services_.windows().desktop().find_child(file_name.substr(0, file_name.rfind('.')))) return;
   const auto dialog = create_dialog(file_name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,20 +14,6 @@ namespace brek {
 struct object_info;
 
 enum class currency { gold, coins };
-
-// A lesson's lock on the boatman's dialogs, which then refuse their close buttons. The lesson holds it in its
-// scope, and each of those dialogs that opens under it holds it until the dialog ends. It lasts while any
-// holder lasts, or until a dialog lifts it because the player has done what the lesson asked.
-class dialog_lock {
- public:
-  dialog_lock() = default;
-
- private:
-  friend class ui_utils;
-  explicit dialog_lock(std::shared_ptr<const void> held) : held_(std::move(held)) {}
-
-  std::shared_ptr<const void> held_;
-};
 
 // The toolkit that all dialogs and actors share. A lookup that finds no widget logs a line and carries on.
 class ui_utils {
@@ -91,20 +76,11 @@ class ui_utils {
   // Opens the engine's not-enough-gold dialog when the balance is short.
   bool check_enough_money(int price, currency kind) const;
 
-  // Whether a `dialog_lock` holds.
-  bool dont_close_dialog() const { return !lock_.expired(); }
-  [[nodiscard]] dialog_lock lock_dialogs();
-  // For a dialog that is opening: a share of the lock, or none.
-  dialog_lock share_lock() const { return dialog_lock(lock_.lock()); }
-  // Ends the lock for all its holders.
-  void lift_lock() { lock_.reset(); }
-
  private:
   ref<widget> expect_el(std::string_view tag, const ref<widget>& parent) const;
   ref<dialog_window> create_dialog(std::string_view file_name) const;
 
   services& services_;
-  std::weak_ptr<const void> lock_;
 };
 
 }  // namespace brek

@@ -6,6 +6,7 @@
 #include "engine/device.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
+#include "engine/time.h"
 #include "engine/windows.h"
 
 namespace brek {
@@ -29,6 +30,9 @@ constexpr portrait_override portrait_overrides[] = {
 };
 
 constexpr double least_label_height = 30;
+// A tap that comes sooner after a text has appeared was meant for what lay there before: the player cannot
+// have seen the text yet.
+constexpr milliseconds unseen_time = 500ms;
 
 void grow_around_center(widget& target, double growth) {
   const rectangle rect = target.rect();
@@ -39,7 +43,7 @@ void grow_around_center(widget& target, double growth) {
 
 ui_tutorial_npc_dialog::ui_tutorial_npc_dialog(dialog_context context) : script_dialog(context) {
   bind_action("window_button", [this] {
-    if (ready_) dispatch(params.on_close);
+    if (takes_taps()) dispatch(params.on_close);
   });
 }
 
@@ -60,6 +64,7 @@ void ui_tutorial_npc_dialog::on_init_dialog() {
 
 void ui_tutorial_npc_dialog::set_content(npc_dialog_config config) {
   params = std::move(config);
+  show_hint(false);
   if (const auto portrait = dialog_.find<model_view>("person_image")) {
     portrait->set_model(params.model);
     portrait->set_animation(params.animation);
@@ -71,7 +76,18 @@ void ui_tutorial_npc_dialog::set_content(npc_dialog_config config) {
   if (!params.text) return;
   ui_.setup_properties(dialog_, {{.tag = "text", .caption = params.text, .visible = true}});
   fit_panel(*params.text);
-  ready_ = true;
+  text_shown_at_ = services_.clock().tick_count_msec();
+}
+
+// The hint invites the tap once it counts, and only where one is awaited.
+void ui_tutorial_npc_dialog::on_timer(milliseconds) { show_hint(takes_taps() && params.on_close); }
+
+bool ui_tutorial_npc_dialog::takes_taps() const {
+  return text_shown_at_ && services_.clock().tick_count_msec() - *text_shown_at_ >= unseen_time;
+}
+
+void ui_tutorial_npc_dialog::show_hint(bool visible) {
+  if (const auto hint = dialog_.find_child("tap_to_continue_caption")) hint->set_visible(visible);
 }
 
 model_placement ui_tutorial_npc_dialog::portrait_placement() const {

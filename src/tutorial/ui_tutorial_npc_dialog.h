@@ -13,7 +13,7 @@ struct npc_dialog_config {
   model_placement placement;
   std::optional<std::string> text;
   std::string animation;
-  callback on_close;  // Runs on every tap; the dialog never closes itself.
+  callback on_close;  // Runs on every tap once the text can be read; the dialog never closes itself.
 };
 
 // The tutorial's talking head.
@@ -22,13 +22,16 @@ class ui_tutorial_npc_dialog : public script_dialog, public dialog_params<npc_di
   explicit ui_tutorial_npc_dialog(dialog_context context);
 
   void on_init_dialog() override;
+  void on_timer(milliseconds tick) override;
   void set_content(npc_dialog_config config);
 
  private:
   model_placement portrait_placement() const;
   void fit_panel(std::string_view text);
+  bool takes_taps() const;
+  void show_hint(bool visible);
 
-  bool ready_ = false;
+  std::optional<milliseconds> text_shown_at_;
   std::optional<double> layout_label_height_;
 };
 

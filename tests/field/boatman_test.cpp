@@ -124,10 +124,10 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
 
 class boatman : public with_boatman<game_test> {
  protected:
-  // Dialogs that share a toolkit with the test, so that it can set the lock as a lesson does.
+  // As a lesson opens them, under a lock that it drops at once.
   template <class Dialog>
   void open_locked() {
-    const auto lock = ui.lock_dialogs();
+    const auto lock = fisher->dialog_locks().lock();
     open_test_dialog<Dialog>(game, ui, *fisher);
   }
 
@@ -255,17 +255,14 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   wait_for_mooring();
   open_locked<ui_hunter>();
   game.run_for(0.2s);
-  EXPECT_EQ(game.open_dialog_count(), 1);
-  game.tap("close_button");
-
-  open_locked<ui_hunter_search>();
+  EXPECT_EQ(game.open_dialog_count(), 1) << "handed over to the search, which holds the lock";
   game.tap("close_button");
   game.tap("cell_0/item_1");
   game.tap("silo_button");
   EXPECT_FALSE(game.shown("ui_hunter_target"));
   game.tap("cell_0/item_1");
   game.tap("search_btn");
-  EXPECT_FALSE(ui.dont_close_dialog());
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
   game.settle();
   EXPECT_EQ(books.record.search_product_id, game.type_id("pumpkin"));
 
@@ -274,7 +271,7 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   game.tap("close_button");
   game.tap_at({5, 5});
   game.tap("cancel_btn");
-  EXPECT_FALSE(ui.dont_close_dialog());
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
   game.settle();
 
   open_locked<ui_hunter>();
@@ -289,16 +286,27 @@ TEST_F(boatman, a_lock_ends_with_its_dialog_however_that_ends) {
   open_locked<ui_hunter>();
   game.tap("hire_cell_0/item_btn");
   EXPECT_EQ(game.open_dialog_count(), 0);
-  EXPECT_FALSE(ui.dont_close_dialog()) << "after a hire";
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after a hire";
 
   game.settle();
   open_locked<ui_hunter_search>();
   game.tap("window_button");
-  EXPECT_FALSE(ui.dont_close_dialog()) << "after the window button";
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after the window button";
 
   open_locked<ui_hunter_search>();
   game.engine().windows().close_all_modals();
-  EXPECT_FALSE(ui.dont_close_dialog()) << "after the windows were closed";
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after the windows were closed";
+}
+
+TEST_F(boatman, a_lock_taken_while_his_dialog_is_open_holds_until_it_ends) {
+  open_test_dialog<ui_hunter_search>(game, ui, *fisher);
+  {
+    const auto lock = fisher->dialog_locks().lock();
+  }
+  game.tap("close_button");
+  EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
+  game.tap("window_button");
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
 }
 
 TEST_F(boatman, a_hire_that_runs_out_leads_from_the_search_back_to_his_offers) {

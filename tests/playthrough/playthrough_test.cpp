@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "field/boatman/npc_fisher.h"
 #include "game/lesson_modules.h"
 #include "standin/server/quest_book.h"
 #include "standin/windows/screen.h"
@@ -47,7 +48,8 @@ class playthrough : public device_test {
       EXPECT_FALSE(guidance->visible()) << guidance->path();
     EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
     EXPECT_EQ(game.open_dialog_count(), 0);
-    EXPECT_FALSE(tutorial_of(game).is_active() || tutorial_of(game).ctx.ui.dont_close_dialog());
+    EXPECT_FALSE(tutorial_of(game).is_active());
+    EXPECT_FALSE(tutorial_of(game).ctx.actors.npc_fisher.dialog_locks().dont_close_dialog());
     EXPECT_NO_THROW(game.reach("button_friends"));
 
     const standin::farm& home = game.server().home();

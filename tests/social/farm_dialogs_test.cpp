@@ -10,6 +10,7 @@
 #include "standin/client/network_accounts.h"
 #include "standin/preference_store.h"
 #include "standin/scene/field_mirror.h"
+#include "standin/windows/edit_node.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/windows/screen.h"
 #include "support/game_test.h"
@@ -23,6 +24,9 @@ class farm_dialogs : public device_test {
   std::string& farm_name() { return game.server().home().name; }
   int renames_sent() { return link().sent.count("brek_set_farm_name_command"); }
   void clear_name() { game.press_backspace(30); }
+  bool box_shows_full() {
+    return dynamic_cast<standin::edit_node&>(standin::node_of(game.at("edit_name"))).shows_full();
+  }
 
   screen_point language_row(int index) {
     return standin::node_of(game.at("languages_table"))
@@ -47,8 +51,14 @@ TEST_P(farm_dialogs, the_farm_is_renamed_from_its_card_with_thirty_characters_at
   EXPECT_EQ(game.caption("edit_name"), "Sunny Acres");
   EXPECT_DOUBLE_EQ(game.at("ui_name_your_farm").rect().top(), game.get<standin::screen>().desktop().rect().h);
   clear_name();
-  game.type_text("Ферма %s у самого синего моря!?");
+  game.type_text("Ферма %s у самого синего моря");
+  EXPECT_FALSE(box_shows_full());
+  game.type_text("!?");
+  EXPECT_TRUE(box_shows_full());
   game.picture("ui_name_your_farm");
+  game.press_backspace();
+  EXPECT_FALSE(box_shows_full());
+  game.type_text("!");
   game.hide_keyboard();
   game.settle();
 

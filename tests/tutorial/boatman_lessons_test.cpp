@@ -1,4 +1,6 @@
 #include "engine/game_state.h"
+#include "engine/guidance.h"
+#include "engine/scene_view.h"
 #include "field/boatman/npc_fisher.h"
 #include "standin/client/server_link.h"
 #include "standin/server/boathouse.h"
@@ -38,7 +40,7 @@ class at_the_berth : public with_lessons<Base> {
     play_whole_tutorial(game);
     EXPECT_TRUE(this->quests().find(10101)->completed);
     EXPECT_FALSE(this->runner().is_active());
-    EXPECT_FALSE(this->ctx().ui.dont_close_dialog());
+    EXPECT_FALSE(this->fisher().dialog_locks().dont_close_dialog());
   }
 };
 
@@ -46,7 +48,7 @@ using boatman_lessons = at_the_berth<device_test>;
 ON_BOTH_DEVICES(boatman_lessons);
 
 TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_found) {
-  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting", 8s);
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
   EXPECT_TRUE(fisher().is_stay());
   game.picture("lesson_26_boatman");
 
@@ -91,6 +93,34 @@ TEST_P(boatman_lessons, a_purchase_answered_after_a_visit_ends_the_lesson_begun_
   EXPECT_TRUE(fisher().is_stay()) << "he has brought the box";
 }
 
+// The player has just begun the sawmill, and taps its site again as the boatman comes to greet him.
+class after_the_sawmill : public with_lessons<device_test> {
+ protected:
+  after_the_sawmill() : with_lessons(new_farm_at_row(25)) {}
+};
+ON_BOTH_DEVICES(after_the_sawmill);
+
+TEST_P(after_the_sawmill, a_tap_meant_for_the_site_leaves_the_greeting_to_be_read) {
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the sheriff's advice");
+  game.tap_object("board_sawmill_buildsite");
+  game.tap("ui_shed_overfill_dlg/upgrade_button");
+  const screen_point site = screen_center(ctx(), *ctx().first_object("board_sawmill_buildsite"));
+  game.run_until([&] { return game.shown("ui_tutorial_npc_dialog"); }, "the greeting");
+  EXPECT_EQ(game.open_dialog_count(), 1) << "the greeting lies over no other window";
+  EXPECT_TRUE(game.engine().scene_view().scroll_complete() &&
+              game.engine().guidance().is_camera_animation_finished());
+
+  game.tap_at(site);
+  game.run_for(0.3s);
+  EXPECT_TRUE(game.shown("ui_tutorial_npc_dialog"));
+  EXPECT_FALSE(game.shown("ui_barn_silo_tabwidget"));
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the hint");
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  game.run_until([&] { return game.shown("ui_barn_silo_tabwidget"); }, "the search");
+  game.tap("close_button");
+  EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget")) << "locked until the player has chosen";
+}
+
 using boatman_lessons_astray = at_the_berth<game_test>;
 
 TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) {
@@ -98,7 +128,7 @@ TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) 
     play_until_shown(shown);
     runner().reset();
     game.engine().windows().close_all_modals();
-    EXPECT_FALSE(ctx().ui.dont_close_dialog()) << "a cancelled lesson leaves no lock";
+    EXPECT_FALSE(fisher().dialog_locks().dont_close_dialog()) << "a cancelled lesson leaves no lock";
     game.run_until([&] { return game.shown(shown); }, shown, 5s);
     if (current_row(game) == 26) send_him_searching();
   }

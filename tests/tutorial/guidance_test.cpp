@@ -136,6 +136,27 @@ TEST_P(guidance, the_arrow_bounces_over_its_target_and_hides_behind_a_speech) {
   EXPECT_TRUE(game.shown("tutorial_arrow"));
 }
 
+// A tap so soon after a text appears was meant for what lay there before.
+TEST_P(guidance, a_speech_takes_taps_once_each_text_has_been_on_show_a_moment) {
+  int taps = 0;
+  const auto count_tap = [&taps] { ++taps; };
+  const seconds opened = game.server().now();
+  ctx().speech.open_npc_dialog({"jill", "Hello", "jill_1"}, count_tap);
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  EXPECT_FALSE(game.shown("tap_to_continue_caption"));
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the hint", 1s);
+  EXPECT_GE(game.server().now() - opened, 0.5s);
+  EXPECT_EQ(taps, 0);
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  EXPECT_EQ(taps, 1);
+
+  ctx().speech.open_npc_dialog({"jill", "Goodbye", "jill_1"}, count_tap);
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  EXPECT_EQ(taps, 1) << "a new text in the open speech";
+  EXPECT_FALSE(game.shown("tap_to_continue_caption"));
+  ctx().speech.close_npc_dialog();
+}
+
 TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
   const auto portrait = [&]() -> auto& {
     return dynamic_cast<standin::model_node&>(game.at("person_image"));

@@ -9,6 +9,7 @@
 #include "engine/interactive_object.h"
 #include "engine/networks.h"
 #include "field/boatman/boatman_rules.h"
+#include "field/boatman/dialog_lock.h"
 
 namespace brek {
 
@@ -33,6 +34,10 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   void product_obtained_command(command_callbacks callbacks);
   // From the boat; the hold is released instead when he is not on the field.
   void drop_rewards(const reward_hold& rewards) const;
+
+  // The lock that a lesson puts on his dialogs, which both reach through him.
+  dialog_lock_keeper& dialog_locks() { return dialog_locks_; }
+  const dialog_lock_keeper& dialog_locks() const { return dialog_locks_; }
 
   bool is_stay() const { return is_stay_; }
   bool is_moving_in() const { return is_moving_in_; }
@@ -72,6 +77,7 @@ class boatman_actor : public tick_actor, public boatman_hooks {
   bool is_moving_in_ = false;
   bool is_moving_out_ = false;
   single_request booking_;
+  dialog_lock_keeper dialog_locks_;
 };
 
 // 0 without a boatman record.

@@ -61,7 +61,7 @@ void friends_panel::open() {
   on_tap("facebook_btn", [this] { networks_.connect_to(network_id::facebook); });
   panel_->find_child("facebook_btn")->set_active(networks_.current_network() != network_id::facebook);
 
-  const auto friends = playing_friends();
+  const auto friends = neighbours();
   const auto list = panel_->find<list_view>("friends_panel_list");
   list->set_delegate({[count = static_cast<int>(friends.size())] { return count; },
                       [this, friends](list_view& view, int index, rectangle rect) {
@@ -80,10 +80,12 @@ void friends_panel::on_tap(std::string_view tag, callback then) {
   };
 }
 
-std::vector<person> friends_panel::playing_friends() const {
+// Those of the neighbours dialog's list, so that a friend who plays is in both or in neither.
+std::vector<person> friends_panel::neighbours() const {
   std::vector<person> friends;
-  std::ranges::copy_if(people_.all(), std::back_inserter(friends),
-                       [](const person& each) { return each.is_friend && each.is_in_game; });
+  std::ranges::copy_if(people_.all(), std::back_inserter(friends), [](const person& each) {
+    return each.is_friend && each.is_in_game && each.is_neighbor;
+  });
   std::ranges::stable_partition(friends, is_tutorial_friend);
   return friends;
 }

@@ -12,8 +12,9 @@
 
 namespace brek::standin {
 
-// The HUD's "button_friends", shown on the own farm, and the panel "ui_friends_panel" that it opens. A
-// friend's entry has the tap area "touch_rect" and the portrait "avatar_widget", each followed by their id.
+// The HUD's "button_friends", shown on the own farm, and the panel "ui_friends_panel" of the neighbours that
+// it opens. A neighbour's entry has the tap area "touch_rect" and the portrait "avatar_widget", each followed
+// by their id.
 class friends_panel : public part {
  public:
   friends_panel(screen& windows, layout_factory& layouts, game_state& state, network_service& networks,
@@ -25,7 +26,7 @@ class friends_panel : public part {
   void open();
   void close();
   void on_tap(std::string_view tag, callback then);
-  std::vector<person> playing_friends() const;
+  std::vector<person> neighbours() const;
   ref<widget> create_entry(const person& someone, list_view& list, rectangle rect);
 
   widget& desktop_;

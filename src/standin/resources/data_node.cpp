@@ -26,6 +26,34 @@ std::optional<std::string> path_to(const json& target, const json& from) {
   return {};
 }
 
+// Bad data may hold any bytes, which a terminal could take for commands: only printable ASCII stays as it is.
+std::string printable(std::string_view text) {
+  constexpr std::string_view digits = "0123456789abcdef";
+  std::string shown;
+  for (const char each : text) {
+    const auto byte = static_cast<unsigned char>(each);
+    if (byte >= ' ' && byte < 0x7f) {
+      shown += each;
+    } else {
+      shown += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+    }
+  }
+  return shown;
+}
+
+// The parser quotes all that it last read, which may be the rest of the file; a short piece before the place
+// says enough.
+std::string parse_failure(std::string_view file_name, const json::parse_error& failure,
+                          std::string_view text) {
+  constexpr std::size_t longest_excerpt = 24;
+  std::string_view cause = failure.what();
+  cause = cause.substr(cause.find(' ') + 1);
+  cause = cause.substr(0, cause.find("; last read:"));
+  const std::size_t end = std::min<std::size_t>(failure.byte, text.size());
+  const std::size_t start = end - std::min(end, longest_excerpt);
+  return concat(file_name, ": ", cause, "; near \"", printable(text.substr(start, end - start)), "\"");
+}
+
 }  // namespace
 
 struct data_node::document {
@@ -43,6 +71,8 @@ data_node data_node::parse(std::string file_name, std::string_view text) {
     file->root = json::parse(text, limit_depth);
     file->name = std::move(file_name);
     return {file, &file->root};
+  } catch (const json::parse_error& failure) {
+    throw data_error(parse_failure(file_name, failure, text));
   } catch (const json::exception& failure) {
     const std::string_view cause = failure.what();
     throw data_error(concat(file_name, ": ", cause.substr(cause.find(' ') + 1)));
@@ -50,7 +80,7 @@ data_node data_node::parse(std::string file_name, std::string_view text) {
 }
 
 void data_node::fail(std::string_view cause) const {
-  const auto path = path_to(json_of(value_), file_->root).value_or("");
+  const auto path = printable(path_to(json_of(value_), file_->root).value_or(""));
   throw data_error(concat(file_->name, ": ", path, path.empty() ? "" : ": ", cause));
 }
 

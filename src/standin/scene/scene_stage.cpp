@@ -91,31 +91,40 @@ void scene_stage::add_sprites(std::vector<sprite>& sprites) const {
   for (const auto& each : objects_) each->add_sprites(sprites);
 }
 
-// A tap on an actor opens what it stands for, as entering a house does.
+// A tap on an actor opens what it stands for, as entering a house of its type does. An actor that names no
+// type has no quest tags, which no lesson allows; the game layer should have named one.
 bool scene_stage::takes_taps(const scene_object& object) const {
-  if (!object.get_click_callback()) return false;
   if (const auto* npc = dynamic_cast<const scene_npc*>(&object)) return gate_.allows(*npc);
-  return gate_.allows(as_field_object(object), qvn_action::action_enter_house);
+  const object_type* type = scene_.windows.data().find_type(object.click_type());
+  const field_object tapped{.type = object.click_type(), .info = type ? &type->info : &untyped_};
+  if (gate_.allows(tapped, qvn_action::action_enter_house)) return true;
+  if (!type) {
+    scene_.windows.log().error(concat("refused a tap during a lesson on the actor ", object.body_model(),
+                                      ", which names no type of the bundle"));
+  }
+  return false;
 }
 
-// The tutorial knows an actor by the type whose model is its body; without one it is allowed.
-field_object scene_stage::as_field_object(const scene_object& actor) const {
-  const object_type* type = scene_.windows.data().find_type_of_model(actor.body_model());
-  if (!type) return {};
-  return {.type = type->info.type_name, .info = &type->info};
+// The nearest of the actor's pictures under the point.
+std::optional<double> scene_stage::depth_at(const scene_object& object, screen_point point) {
+  std::vector<sprite> sprites;
+  object.add_sprites(sprites);
+  std::optional<double> nearest;
+  for (const sprite& each : sprites) {
+    if (each.rect.contains(point) && (!nearest || each.depth < *nearest)) nearest = each.depth;
+  }
+  return nearest;
 }
 
 bool scene_stage::tap(screen_point point) {
   scene_object* hit = nullptr;
   double nearest = 0;
   for (const auto& object : objects_) {
-    std::vector<sprite> sprites;
-    if (takes_taps(*object)) object->add_sprites(sprites);
-    for (const sprite& each : sprites) {
-      if (!each.rect.contains(point) || (hit && each.depth > nearest)) continue;
-      hit = object.get();
-      nearest = each.depth;
-    }
+    if (!object->get_click_callback()) continue;
+    const auto depth = depth_at(*object, point);
+    if (!depth || (hit && *depth > nearest) || !takes_taps(*object)) continue;
+    hit = object.get();
+    nearest = *depth;
   }
   if (hit) hit->click(point);
   return hit != nullptr;

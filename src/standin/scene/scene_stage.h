@@ -44,12 +44,13 @@ class scene_stage : public part, public scene_factory {
   void paint_ground(canvas& target) const;
   void add_sprites(std::vector<sprite>& sprites) const;
   bool takes_taps(const scene_object& object) const;
-  field_object as_field_object(const scene_object& actor) const;
+  static std::optional<double> depth_at(const scene_object& object, screen_point point);
   bool tap(screen_point point);
 
   model_library models_;
   scene_context scene_;
   const tutorial_gate& gate_;
+  object_info untyped_;
   std::vector<std::unique_ptr<scene_object>> objects_;
   std::vector<static_object> static_objects_;  // By layer.
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/concat.h"
+#include "engine/farm_statistics.h"
+#include "standin/windows/utf8.h"
+
 namespace brek::standin {
 namespace {
 
@@ -17,11 +21,20 @@ void read_object(farm& target, const data_node& source) {
 
 }  // namespace
 
+std::string read_farm_name(const data_node& record, std::string_view key) {
+  const auto name = record.find(key);
+  if (!name) return "";
+  constexpr int longest = brek_set_farm_name_command::max_length;
+  if (character_count(name->text()) > longest)
+    name->fail(concat("a farm's name has at most ", longest, " characters"));
+  return name->text();
+}
+
 farm::farm(const content& data, std::string owner, data_node source)
     : data(data),
       file(std::move(source)),
       owner_id(std::move(owner)),
-      name(file.text_or("name", "")),
+      name(read_farm_name(file, "name")),
       level(file["level"].integer_in(1, 1000)),
       barn_capacity(file["barn_capacity"].integer_in(0, largest_count)),
       silo_capacity(file["silo_capacity"].integer_in(0, largest_count)) {

@@ -20,6 +20,10 @@ struct farm_object {
   std::vector<const object_type*> made;
 };
 
+// A farm's name under `key` of a record, with the rule that the farm name dialog keeps: a longer one is
+// refused, since a sign or a card has no room for it. Empty when it is absent.
+std::string read_farm_name(const data_node& record, std::string_view key);
+
 // One player's books.
 struct farm {
   // `source` is a farm file; docs/bundle.md describes it.

@@ -28,6 +28,9 @@ neighbourhood::neighbourhood(server& host, const data_node& file)
       deal_size_(file["suggestions"].integer_in(1, largest_setting)),
       without_room_(read_ids(file, "without_room")) {
   requests = read_ids(file, "requests");
+  for (const auto& asker : file.items("requests")) {
+    if (is_neighbour(asker.text())) asker.fail("a neighbour asks to be one");
+  }
 }
 
 bool neighbourhood::suggest(bool paid) {

@@ -22,6 +22,9 @@ person read_person(const data_node& source) {
   result.flags = static_cast<unsigned>(source.integer_or("flags", 0));
   result.is_friend = source.flag_or("friend", false);
   result.needs_help = source.flag_or("needs_help", false);
+  result.farm_name = read_farm_name(source, "farm");
+  if (result.is_in_game && result.farm_name.empty())
+    source.fail("one who plays needs the name of a \"farm\"");
   return result;
 }
 

@@ -11,6 +11,7 @@ struct person : friend_record {
   bool is_friend = false;
   bool needs_help = false;
   std::string bot_avatar;
+  std::string farm_name;  // Of one who plays.
 };
 
 // Every user that the server knows, the player included, from "people.json".

@@ -1,6 +1,7 @@
 #include "standin/server/server.h"
 
 #include "engine/concat.h"
+#include "standin/server/people.h"
 
 namespace brek::standin {
 
@@ -14,7 +15,8 @@ void server::advance(milliseconds elapsed) {
   for (const auto& department : departments_.all()) department->update(elapsed);
 }
 
-// A friend without a farm file of their own gets a copy of the common one.
+// A friend without a farm file of their own gets a copy of the common one. Each farm has the name that its
+// owner gave it.
 farm& server::farm_of(std::string_view user_id) {
   if (user_id == player_id) return home_;
   if (const auto known = other_farms_.find(user_id); known != other_farms_.end()) return known->second;
@@ -23,8 +25,11 @@ farm& server::farm_of(std::string_view user_id) {
   const auto own_file = concat("farms/friends/", user_id, ".json");
   auto file =
       bundle.read_json(bundle.open_file_from_bundle(own_file) ? own_file : "farms/friends/common.json");
-  return other_farms_.try_emplace(std::string(user_id), content_, std::string(user_id), std::move(file))
-      .first->second;
+  farm& made = other_farms_.try_emplace(std::string(user_id), content_, std::string(user_id), std::move(file))
+                   .first->second;
+  if (const person* owner = get<people>().find(user_id); owner && !owner->farm_name.empty())
+    made.name = owner->farm_name;
+  return made;
 }
 
 int server::speed_up_price(milliseconds time_left) {

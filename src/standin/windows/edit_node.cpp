@@ -36,12 +36,22 @@ void edit_node::change_text(std::string_view text) {
   screen_.log().attempt([&] { dispatch(callbacks_.on_text_change, changed); });
 }
 
+bool edit_node::shows_full() const { return is_focused() && character_count(caption()) >= max_length_; }
+
 void edit_node::paint_self(canvas& target) const {
   node::paint_self(target);
+  if (shows_full()) paint_full_frame(target);
   if (!is_focused() || screen_.time() % 1s >= 600ms) return;
   const double x = (rect().w + std::min(screen_.measure(caption(), *this).w, rect().w)) / 2 + screen_.unit();
   const std::array caret{screen_point{x, rect().h * 0.2}, screen_point{x, rect().h * 0.8}};
   target.stroke_path(caret, style.color, screen_.unit());
+}
+
+// The box's own frame, in the colour of a warning.
+void edit_node::paint_full_frame(canvas& target) const {
+  const look* own = screen_.data().find_look(texture_name());
+  const look frame{.border = rgba{0.82, 0.2, 0.12}, .border_width = 2, .radius = own ? own->radius : 0};
+  target.draw_look(frame, bounds(), screen_.unit());
 }
 
 }  // namespace brek::standin

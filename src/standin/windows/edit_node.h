@@ -22,10 +22,15 @@ class edit_node : public node, public edit_box {
 
   void on_release(screen_point) override { set_focused(true); }
 
+  // While the keyboard is up and the text is as long as it may be, the frame says so, since the keys that
+  // follow do nothing.
+  bool shows_full() const;
+
  private:
   bool is_focused() const;
   void change_text(std::string_view text);
   void paint_self(canvas& target) const override;
+  void paint_full_frame(canvas& target) const;
 
   int max_length_ = std::numeric_limits<int>::max();
   edit_callbacks callbacks_;

@@ -23,12 +23,18 @@ task<> watch_mooring(tutorial& ctx, std::string flight) {
   while (!ctx.actors.npc_fisher.is_stay()) co_await next_frame("the boat to moor");
 }
 
-// The dialog holds the lock until it ends, and lifts it when the player has made a choice in it. The result
-// holds it in the lesson's scope, also over a dialog that was open already.
-dialog_lock open_locked_dialog(tutorial& ctx, std::string_view module) {
-  auto lock = ctx.ui.lock_dialogs();
+// Opens one of the boatman's dialogs under a lock that the lesson holds as long as the result lives. His open
+// dialogs hold it too, those that were open already among them, until they have ended or the player has made
+// his choice in them.
+[[nodiscard]] dialog_lock hold_locked_dialog(tutorial& ctx, std::string_view module) {
+  auto lock = ctx.actors.npc_fisher.dialog_locks().lock();
   ctx.ui.open_dialog(module_file(module));
   return lock;
+}
+
+// The same, with the lock left to his dialogs alone.
+void open_locked_dialog(tutorial& ctx, std::string_view module) {
+  const auto lock = hold_locked_dialog(ctx, module);
 }
 
 task<> welcome(tutorial& ctx, const lesson_texts& texts) {
@@ -105,7 +111,7 @@ task<> buy_goods(tutorial& ctx, const lesson_texts& texts) {
   }
 
   ctx.fader.set_click_action(fader_click);
-  const auto lock = open_locked_dialog(ctx, "ui_hunter");
+  const auto lock = hold_locked_dialog(ctx, "ui_hunter");
   ctx.set_pause();
   co_await wait_decision(ctx);
   ctx.unset_pause();

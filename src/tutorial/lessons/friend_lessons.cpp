@@ -165,9 +165,7 @@ task<> lead_through_market(tutorial& ctx, npc_bubble bubble, rectangle market) {
 
 // The speech covers the home button, so a copy that lies over both takes the tap.
 task<> show_way_home(tutorial& ctx, const lesson_texts& texts) {
-  if (const auto speech = ctx.speech.open_npc_dialog(jill_says(texts["*jill_message"]))) {
-    if (const auto hint = speech->find_child("tap_to_continue_caption")) hint->set_visible(false);
-  }
+  ctx.speech.open_npc_dialog(jill_says(texts["*jill_message"]));
 
   const rectangle place = on_desktop(ctx, "button_home")->screen_rect();
   layout_builder& layouts = ctx.engine.json_ui_manager();
