@@ -22,6 +22,13 @@ const T& existing(const std::optional<T>& value, std::string_view what) {
   return *value;
 }
 
+// What a lookup has to find by now; without it, an error that names `what`.
+template <class T>
+T& existing(T* found, std::string_view what) {
+  if (!found) throw std::logic_error(concat(what, " is not there"));
+  return *found;
+}
+
 // Moves the value out and leaves the optional empty.
 template <class T>
 T take(std::optional<T>& slot, std::string_view what) {

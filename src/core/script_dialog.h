@@ -7,6 +7,7 @@
 
 #include "core/module_table.h"
 #include "core/ui_utils.h"
+#include "core/widget_part.h"
 #include "engine/dialog.h"
 #include "engine/services.h"
 
@@ -46,6 +47,11 @@ class script_dialog : public dialog_hooks {
 
   // Sets the game's frame style and builds the dialog's layout.
   void load_layout(std::string_view layout);
+  // The widget of the dialog that its layout must have; see `brek::part`.
+  template <class Kind = widget>
+  Kind& part(std::string_view tag) const {
+    return brek::part<Kind>(dialog_, tag);
+  }
   std::string text(std::string_view key, std::string_view fallback = {}) const;
 
   template <class Function>

@@ -30,8 +30,8 @@ ui_message_box::ui_message_box(dialog_context context) : script_dialog(context) 
                             std::bind_front(&ui_message_box::create_item_cell, this)});
   bind_delegate("text_area", {[] { return 1; },
                               [this](list_view&, int, rectangle rect) -> ref<widget> {
-                                part(dialog_, "text").set_rect(rect);
-                                return part(dialog_, "text");
+                                part("text").set_rect(rect);
+                                return part("text");
                               }});
 }
 
@@ -67,23 +67,23 @@ double ui_message_box::stack_item_strip(double stack) {
   const double cell = strip->rect().w;
   const auto count = static_cast<double>(params.items_list_image.size());
   strip->set_visible(true);
-  strip->set_width(std::min(cell * count, part(dialog_, "background").rect().w - cell));
+  strip->set_width(std::min(cell * count, part("background").rect().w - cell));
   center_item_strip();
   return strip->rect().top();
 }
 
 double ui_message_box::stack_text(double stack) {
-  rectangle area = part(dialog_, "text_area").rect();
+  rectangle area = part("text_area").rect();
   area.y = stack;
   if (!has_title_row()) {
     // The text then shares its row with the close button.
-    const double inset = 1.3 * part(dialog_, "close_button").rect().w;
+    const double inset = 1.3 * part("close_button").rect().w;
     area.x += inset;
     area.w -= 2 * inset;
   }
-  part(dialog_, "text_area").set_rect(area);
-  part(dialog_, "text").set_width(area.w);
-  part(dialog_, "text").set_caption(params.dlg_text);
+  part("text_area").set_rect(area);
+  part("text").set_width(area.w);
+  part("text").set_caption(params.dlg_text);
   return area.top();
 }
 
@@ -91,22 +91,22 @@ double ui_message_box::stack_title(double stack) {
   if (!has_title_row()) return stack;
   ui_.set_caption("title", params.dlg_title.value_or(""), dialog_);
   for (const auto* tag : {"separator", "title"}) {
-    part(dialog_, tag).set_visible(true);
-    part(dialog_, tag).set_y(stack);
-    stack += part(dialog_, tag).rect().h;
+    part(tag).set_visible(true);
+    part(tag).set_y(stack);
+    stack += part(tag).rect().h;
   }
   return stack;
 }
 
 void ui_message_box::frame_body(double height) {
-  widget& body = part(dialog_, "background");
-  widget& top = part(dialog_, "background_top");
-  widget& close = part(dialog_, "close_button");
+  widget& body = part("background");
+  widget& top = part("background_top");
+  widget& close = part("close_button");
 
   body.set_height(height);
-  part(dialog_, "background_blur").set_height(height);
+  part("background_blur").set_height(height);
   top.set_y(height);
-  part(dialog_, "background_top_blur").set_rect(top.rect());
+  part("background_top_blur").set_rect(top.rect());
   close.set_y(height - (body.rect().w - close.rect().right()) - close.rect().h);
 
   dialog_.set_rect(body.rect());
@@ -116,7 +116,7 @@ void ui_message_box::frame_body(double height) {
 void ui_message_box::grow_for_text() {
   const rectangle screen = services_.windows().desktop().rect();
   bool grew = true;
-  while (grew && text_height() > part(dialog_, "text_area").rect().h) {
+  while (grew && text_height() > part("text_area").rect().h) {
     rectangle rect = dialog_.rect();
     const bool wider = grow(rect.w, screen.w);
     const bool higher = grow(rect.h, screen.h);
@@ -128,28 +128,26 @@ void ui_message_box::grow_for_text() {
 
 void ui_message_box::lay_out_for_size() {
   const double width = dialog_.rect().w;
-  const rectangle top = part(dialog_, "background_top").rect();
-  const rectangle close = part(dialog_, "close_button").rect();
+  const rectangle top = part("background_top").rect();
+  const rectangle close = part("close_button").rect();
   const double body_height = dialog_.rect().h - top.h;
 
-  for (const auto* tag : {"background", "background_blur"})
-    part(dialog_, tag).set_rect({0, 0, width, body_height});
+  for (const auto* tag : {"background", "background_blur"}) part(tag).set_rect({0, 0, width, body_height});
   for (const auto* tag : {"background_top", "background_top_blur"}) {
-    part(dialog_, tag).set_rect({(width - top.w) / 2, body_height, top.w, top.h});
+    part(tag).set_rect({(width - top.w) / 2, body_height, top.w, top.h});
   }
-  part(dialog_, "close_button")
-      .set_rect({width - 1.1 * close.w, body_height - 1.1 * close.h, close.w, close.h});
+  part("close_button").set_rect({width - 1.1 * close.w, body_height - 1.1 * close.h, close.w, close.h});
 
   const double left = close.w;
   const double inner_width = width - 2 * close.w;
   const double title_y = body_height - 1.2 * close.h;
   for (const auto* tag : {"title", "separator"})
-    part(dialog_, tag).set_rect({left, title_y, inner_width, part(dialog_, tag).rect().h});
+    part(tag).set_rect({left, title_y, inner_width, part(tag).rect().h});
 
   // The text keeps its bottom edge, which is the top of the buttons or of the item strip.
-  const double text_y = part(dialog_, "text_area").rect().y;
-  part(dialog_, "text_area").set_rect({left, text_y, inner_width, title_y - text_y});
-  part(dialog_, "text").set_width(inner_width);
+  const double text_y = part("text_area").rect().y;
+  part("text_area").set_rect({left, text_y, inner_width, title_y - text_y});
+  part("text").set_width(inner_width);
 
   center_item_strip();
   existing(buttons_, "the message box's buttons").lay_out();
@@ -161,7 +159,7 @@ void ui_message_box::center_item_strip() {
 }
 
 void ui_message_box::fill_text_area() {
-  list_view& area = part<list_view>(dialog_, "text_area");
+  list_view& area = part<list_view>("text_area");
   const double height = text_height();
   const double spare = area.rect().h - height;
   area.set_cell_size({area.rect().w, height});
@@ -181,7 +179,7 @@ ref<widget> ui_message_box::create_item_cell(list_view& strip, int index, rectan
 }
 
 double ui_message_box::text_height() const {
-  return services_.dialogs().calc_text_size(params.dlg_text, part(dialog_, "text")).h;
+  return services_.dialogs().calc_text_size(params.dlg_text, part("text")).h;
 }
 
 }  // namespace brek

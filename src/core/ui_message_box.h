@@ -5,7 +5,6 @@
 #include "core/dialog_params.h"
 #include "core/message_box_buttons.h"
 #include "core/script_dialog.h"
-#include "core/widget_part.h"
 
 namespace brek {
 
@@ -18,7 +17,7 @@ class ui_message_box : public script_dialog, public dialog_params<message_box_pa
 
   // For an opener that has replaced a button's hook.
   dialog_window& dialog() { return dialog_; }
-  widget& m_btn1() { return part(dialog_, "btn1"); }
+  widget& m_btn1() { return part("btn1"); }
 
  private:
   void on_button(const std::function<void(ui_message_box&)>& replacement, const callback& then);

@@ -1,9 +1,11 @@
 #include "desktop/painter.h"
 
-#include <malloc.h>
-
 #include "desktop/cairo_canvas.h"
 #include "standin/windows/screen.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace brek::desktop {
 
@@ -30,13 +32,15 @@ void painter::paint(const standin::screen& windows) {
   trim_heap(tools_->type.end_frame());
 }
 
-// The C library keeps freed memory for later use; give it back once the caches have let enough go.
+// The GNU C library keeps freed memory for later use; give it back once the caches have let enough go.
 void painter::trim_heap(std::size_t freed) {
   constexpr std::size_t enough = 4 << 20;
   freed_since_trim_ += freed;
   if (freed_since_trim_ < enough) return;
   freed_since_trim_ = 0;
+#ifdef __GLIBC__
   malloc_trim(0);
+#endif
 }
 
 void painter::write_png(const std::string& path) const {

@@ -8,6 +8,11 @@
 namespace brek {
 namespace {
 
+task<> show_drag(demo_cursor& cursor, screen_point item, screen_point place) {
+  cursor.animate_tap_and_put(item, place);
+  co_return;
+}
+
 // One run of the flow. However it ends, the shop and the HUD are left as they were found.
 class purchase : public tracked {
  public:
@@ -172,6 +177,12 @@ class purchase : public tracked {
 };
 
 }  // namespace
+
+std::function<task<>(screen_point, bool)> drag_item_to(tutorial& ctx, std::function<screen_point()> place) {
+  return [&cursor = ctx.cursor, place = std::move(place)](screen_point item, bool) {
+    return show_drag(cursor, item, place());
+  };
+}
 
 cell_rect cells_taken_by(tutorial& ctx, std::string_view type_name, cell_position corner) {
   const object_info* info = ctx.engine.object_factory().get_object_info_by_type_name(type_name);

@@ -30,6 +30,10 @@ struct buy_objects_config {
   seconds move_to_field_delay = 0.7s;
 };
 
+// A `tap_and_put_animation` that drags the item to where `place` says at that moment. The flow has stopped
+// the cursor before.
+std::function<task<>(screen_point, bool)> drag_item_to(tutorial& ctx, std::function<screen_point()> place);
+
 // The cells that an object of the type takes at `corner`; none for an unknown type.
 cell_rect cells_taken_by(tutorial& ctx, std::string_view type_name, cell_position corner);
 

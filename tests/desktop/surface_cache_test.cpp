@@ -7,18 +7,21 @@
 namespace brek::desktop {
 namespace {
 
-// Ten by ten pixels, 400 bytes.
-surface_handle square() { return surface_handle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10)); }
+// Four bytes a pixel: ten by ten is 400 bytes.
+surface_handle square(int side) {
+  return surface_handle(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+}
 
 class surface_cache_test : public ::testing::Test {
  protected:
   // True when it had to be made.
-  bool paint(const std::string& key) {
+  bool paint(const std::string& key, int side = 10) {
     bool made = false;
-    cache.find_or_make(key, [&] {
+    cairo_surface_t* surface = cache.find_or_make(key, [&] {
       made = true;
-      return square();
+      return square(side);
     });
+    EXPECT_EQ(cairo_image_surface_get_width(surface), side);
     return made;
   }
 
@@ -31,6 +34,7 @@ TEST_F(surface_cache_test, lets_the_least_recently_painted_go_when_the_budget_is
   EXPECT_FALSE(paint("a"));
   EXPECT_TRUE(paint("d"));
   EXPECT_EQ(cache.bytes(), 1200);
+  EXPECT_EQ(cache.end_frame(10), 400);
   EXPECT_FALSE(paint("a") || paint("c") || paint("d"));
   EXPECT_TRUE(paint("b"));
 }
@@ -44,6 +48,17 @@ TEST_F(surface_cache_test, lets_go_of_what_the_last_frames_have_not_painted) {
   EXPECT_EQ(cache.bytes(), 400);
   EXPECT_FALSE(paint("a"));
   EXPECT_TRUE(paint("b"));
+}
+
+TEST_F(surface_cache_test, keeps_nothing_larger_than_the_budget_beyond_its_frame) {
+  paint("a");
+  paint("b");
+  EXPECT_TRUE(paint("large", 20));
+  EXPECT_EQ(cache.bytes(), 800);
+  EXPECT_FALSE(paint("a") || paint("b"));
+  EXPECT_TRUE(paint("large", 20));
+  EXPECT_EQ(cache.end_frame(10), 2 * 1600);
+  EXPECT_EQ(cache.end_frame(10), 0);
 }
 
 }  // namespace

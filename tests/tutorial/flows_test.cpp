@@ -18,11 +18,6 @@ task<npc_handle> open_at(tutorial& ctx, world_position view) {
   co_return co_await ctx.show_npc(standing_sheriff(), {.nofocus = true});
 }
 
-task<> show_drag(tutorial& ctx, screen_point item, screen_point place) {
-  ctx.cursor.animate_tap_and_put(item, place);
-  co_return;
-}
-
 task<> build_factory(tutorial& ctx) {
   const auto sheriff = co_await open_at(ctx, {7, 20});
   const screen_point place = ctx.engine.scene_view().field_to_screen({8, 21});
@@ -32,7 +27,7 @@ task<> build_factory(tutorial& ctx) {
        .pre_action_text = "Open the shop",
        .shop_category = qvn_shop_category::productions,
        .object_type = "milk_factory",
-       .tap_and_put_animation = [&](screen_point item, bool) { return show_drag(ctx, item, place); },
+       .tap_and_put_animation = drag_item_to(ctx, [place] { return place; }),
        .arrow_animation =
            [&](pointer_arrow& arrow, screen_point) {
              arrow.point_to(place);

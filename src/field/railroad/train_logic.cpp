@@ -23,7 +23,7 @@ std::string crate_name(box_index index) { return concat(index.wagon, "_", index.
 void train_actor::process() {
   if (!train_) return;
   if (is_model_ready() && train_->deferred) start(take(train_->deferred, "the held movement"));
-  if (train_ && train_->departure) depart();
+  if (existing_train().departure) depart();
 }
 
 // A departure ends here too, or the visitors would wait at the crossing for ever.

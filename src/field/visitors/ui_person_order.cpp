@@ -3,7 +3,6 @@
 #include <span>
 
 #include "core/last_crop.h"
-#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/controls.h"
 #include "engine/device.h"
@@ -49,9 +48,8 @@ ui_person_order::ui_person_order(dialog_context context) : script_dialog(context
   bind_button("btn2", [this] { close_with(params.delegate.on_btn2_action); });
   bind_button("btn3", [this] { dialog_.end_dialog(); });
   for (const auto* tag : {"btn2", "btn3"}) {
-    bind_unactive_action(tag, [this, tag] {
-      services_.dialogs().show_unavailable_tooltip(part(dialog_, tag).screen_rect().center());
-    });
+    bind_unactive_action(
+        tag, [this, tag] { services_.dialogs().show_unavailable_tooltip(part(tag).screen_rect().center()); });
   }
   bind_action("window_button", [this] {
     if (!is_first_order_lesson()) dialog_.end_dialog();
@@ -81,15 +79,15 @@ void ui_person_order::fill_screen() {
   const rectangle screen = services_.windows().desktop().rect();
   const screen_point shift{(screen.w - dialog_.rect().w) / 2, (screen.h - dialog_.rect().h) / 2};
   dialog_.set_rect(screen);
-  for (const auto* tag : {"bg", "tail", "tail_shadow", "person_image"}) part(dialog_, tag).move_by(shift);
-  part(dialog_, "person_image").set_y(0);
-  part(dialog_, "person_image").set_height(screen.h);
-  part(dialog_, "window_button").set_rect({0, 0, screen.w, screen.h});
+  for (const auto* tag : {"bg", "tail", "tail_shadow", "person_image"}) part(tag).move_by(shift);
+  part("person_image").set_y(0);
+  part("person_image").set_height(screen.h);
+  part("window_button").set_rect({0, 0, screen.w, screen.h});
 }
 
 void ui_person_order::show_portrait() {
   const person_order_data& data = params.dlg_data;
-  model_view& portrait = part<model_view>(dialog_, "person_image");
+  model_view& portrait = part<model_view>("person_image");
   portrait.set_model(data.person_model);
   portrait.set_animation(data.person_animation);
   using rows = std::span<const portrait_override>;

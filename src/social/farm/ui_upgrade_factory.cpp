@@ -2,7 +2,6 @@
 
 #include "core/server_commands.h"
 #include "core/text.h"
-#include "core/widget_part.h"
 #include "engine/controls.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
@@ -123,7 +122,7 @@ void ui_upgrade_factory::light_stars(const ref<widget>& parent, std::string_view
     ui_.set_texture(concat(prefix, star, suffix), star <= lit ? "icon_star_48" : "icon_star_48_in", parent);
 }
 
-list_view& ui_upgrade_factory::cells() const { return part<list_view>(dialog_, spinboard_tag); }
+list_view& ui_upgrade_factory::cells() const { return part<list_view>(spinboard_tag); }
 
 ref<widget> ui_upgrade_factory::create_cell(list_view& spinboard, int index, rectangle rect) {
   auto cell = services_.json_ui_manager().create_widget(spinboard, "pell_widget", rect);

@@ -1,6 +1,5 @@
 #include "social/friends/ui_invite_facebook.h"
 
-#include "core/widget_part.h"
 #include "engine/neighbours.h"
 
 namespace brek {
@@ -19,11 +18,11 @@ ui_invite_facebook::ui_invite_facebook(dialog_context context) : script_dialog(c
 void ui_invite_facebook::on_init_dialog() {
   users_.cache_friends();
   dialog_.load_content("ui_invite_facebook");
-  part<list_view>(dialog_, list_tag).on_create();
+  part<list_view>(list_tag).on_create();
 }
 
 void ui_invite_facebook::on_timer(milliseconds) {
-  if (std::exchange(need_update_, false)) part<list_view>(dialog_, list_tag).update_content();
+  if (std::exchange(need_update_, false)) part<list_view>(list_tag).update_content();
 }
 
 int ui_invite_facebook::fill_friends() {

@@ -78,7 +78,7 @@ void ui_invite_friends::on_neighbors_ready() {
   update_requests_counter();
 }
 
-// The service gives no answer to this, so the new slot shows at the next refresh.
+// The answer says nothing of the slot and only ends the request; the new slot shows at the next refresh.
 void ui_invite_friends::on_add_slot() {
   if (buying_slot_.under_way()) return;
   if (!ui_.check_enough_money(costs_.price_increase_limit, currency::gold)) return;

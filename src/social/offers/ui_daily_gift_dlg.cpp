@@ -3,7 +3,6 @@
 #include "core/generic_animators.h"
 #include "core/reward_hold.h"
 #include "core/text.h"
-#include "core/widget_part.h"
 #include "engine/object_info.h"
 #include "social/offers/gift_table.h"
 
@@ -23,7 +22,7 @@ ui_daily_gift_dlg::ui_daily_gift_dlg(dialog_context context) : script_dialog(con
 
 void ui_daily_gift_dlg::on_init_dialog() {
   dialog_.load_content("ui_daily_gift");
-  list_view& calendar = part<list_view>(dialog_, "gift_spinboard");
+  list_view& calendar = part<list_view>("gift_spinboard");
   calendar.on_create();
   calendar.set_active_page(get_current_page(params.day_count_dlg));
   ui_.set_action(take_button, [this] { take_gift(); }, dialog_);

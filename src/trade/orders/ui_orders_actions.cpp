@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "core/last_crop.h"
-#include "core/widget_part.h"
 #include "engine/concat.h"
 #include "engine/controls.h"
 #include "engine/dialogs.h"
@@ -51,7 +50,7 @@ void ui_orders::continue_send_order(int order_id) {
 
 void ui_orders::on_cancel_btn_action(int slot) {
   if (!in_board_lesson()) return on_cancel_order(slot);
-  services_.dialogs().show_unavailable_tooltip(part(dialog_, "cancel_btn").screen_rect().center());
+  services_.dialogs().show_unavailable_tooltip(part("cancel_btn").screen_rect().center());
 }
 
 std::optional<std::string> ui_orders::cancel_refusal(int slot) const {

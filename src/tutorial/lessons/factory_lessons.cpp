@@ -49,16 +49,9 @@ task<> walk_to_site(tutorial& ctx, factory_plan plan) {
   co_await sheriff->wait_action_complete();
 }
 
-task<> show_factory_drag(tutorial& ctx, screen_point item, screen_point place) {
-  ctx.cursor.stop_and_hide_cursor();
-  ctx.cursor.animate_tap_and_put(item, place);
-  co_return;
-}
-
 task<> buy_factory(tutorial& ctx, factory_plan plan, cell_position place, npc_handle sheriff,
                    std::string text) {
   const auto target = [&] { return ctx.engine.scene_view().field_to_screen(moved(place, plan.pointer)); };
-  const auto show_drag = [&](screen_point item, bool) { return show_factory_drag(ctx, item, target()); };
   const auto mark_place = [&](pointer_arrow& arrow, screen_point) {
     arrow.point_to(target());
     ctx.gating.add_enabled_cells(cells_taken_by(ctx, plan.buildsite, place));
@@ -69,7 +62,7 @@ task<> buy_factory(tutorial& ctx, factory_plan plan, cell_position place, npc_ha
                                 .shop_category = qvn_shop_category::productions,
                                 .object_type = plan.type,
                                 .on_buy_text_generator = [&] { return text; },
-                                .tap_and_put_animation = show_drag,
+                                .tap_and_put_animation = drag_item_to(ctx, target),
                                 .arrow_animation = mark_place,
                                 .is_not_complete_func = [&] { return !is_bought(ctx, plan); }});
   ctx.gating.clear_enabled_cells();

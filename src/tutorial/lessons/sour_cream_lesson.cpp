@@ -1,7 +1,6 @@
 #include "tutorial/lessons/sour_cream_lesson.h"
 
-#include <stdexcept>
-
+#include "core/existing.h"
 #include "engine/field_tools.h"
 #include "tutorial/lessons/missing_objects.h"
 #include "tutorial/steps.h"
@@ -16,10 +15,11 @@ constexpr auto crafting_bubble = "ui_factory";
 // The factory as it is now.
 class watched_factory {
  public:
-  explicit watched_factory(tutorial& ctx) : ctx_(ctx), id_(id_of(ctx.first_object(factory_type))) {}
+  explicit watched_factory(tutorial& ctx)
+      : ctx_(ctx), id_(existing(ctx.first_object(factory_type), the_factory).id) {}
 
   // Raises an error when it has gone, which ends the lesson and frees the screen.
-  const field_object& now() const { return existing(ctx_.engine.field().get_object_by_id(id_)); }
+  const field_object& now() const { return existing(ctx_.engine.field().get_object_by_id(id_), the_factory); }
 
   task<> point_at_it() const {
     point_at(ctx_, screen_center(ctx_, now()));
@@ -27,13 +27,7 @@ class watched_factory {
   }
 
  private:
-  static const field_object& existing(const field_object* factory) {
-    if (!factory) throw std::runtime_error("the milk factory has gone");
-    return *factory;
-  }
-  static int id_of(const std::optional<field_object>& factory) {
-    return existing(factory ? &*factory : nullptr).id;
-  }
+  static constexpr std::string_view the_factory = "the milk factory";
 
   tutorial& ctx_;
   int id_;
