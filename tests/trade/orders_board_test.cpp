@@ -69,8 +69,13 @@ TEST_P(orders_board, sends_through_the_last_crop_warning_and_the_buy_box) {
   open_and_select(0);
   game.tap("send_btn");
   EXPECT_FALSE(game.shown("ui_orders"));
+  EXPECT_EQ(message_box(),
+            "Careful! | This is the last of your crop, and none is growing. Continue? | Yes | No | wheat=25");
   game.tap("btn1");
+  EXPECT_EQ(message_box(),
+            "Not enough goods! | Buy what is missing for bucks? | Buy them for  | - | milk=3 axe=1");
   EXPECT_EQ(game.caption("btn1_big_text"), "11");
+  EXPECT_TRUE(game.shown("btn1_bucks") && game.shown("ui_message_box/close_button"));
   game.tap("btn1");
   game.settle();
 
