@@ -151,6 +151,10 @@ TEST_P(board_states, each_state_of_an_order_has_its_sheet) {
       {cancel_finished, "no sheet"},
   };
   for (const auto& [slot, expected] : cases) EXPECT_EQ(sheet(slot), expected) << "slot " << slot;
+  if (game.is_tablet()) EXPECT_EQ(game.caption("contract_cell_5/order_sheet_name"), "Test Ranch");
+  const order_rewards paid = book().rewards_for(order_in(short_of_goods).goods);
+  EXPECT_EQ(game.caption("contract_cell_5/coin_count") + " " + game.caption("contract_cell_5/star_count"),
+            concat(paid.coins, " ", paid.exp));
 
   // Every picture of the selected sheet is the selected one.
   for (const auto& [slot, suffix] : {std::pair(available, "_selected"), std::pair(pending, "")}) {
