@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls.h"
+#include "engine/dialogs.h"
 #include "engine/farm_statistics.h"
 #include "engine/game_state.h"
 #include "engine/list_view.h"
@@ -153,6 +154,20 @@ TEST_P(market, each_kind_of_box_shows_its_own_parts_and_figures) {
   EXPECT_EQ(game.caption("box_2/sold_group/count"), "20");
   EXPECT_EQ(game.caption(gold_box() + "/donate_count_lbl"), "6");
   EXPECT_EQ(game.caption(friends_box() + "/info_text"), "+2");
+
+  // The count label fits its text, with a margin on each side and the friends' icon after it.
+  const double margin = game.is_tablet() ? 10 : 5;
+  const auto text_width = [&](const std::string& box) {
+    widget& text = game.at(box + "/info_text");
+    return game.engine().dialogs().calc_text_size(text.caption(), text).w;
+  };
+  EXPECT_NEAR(game.at("box_1/info_lbl/bg").rect().w, text_width("box_1") + 2 * margin, 1e-6);
+  EXPECT_NEAR(game.at("box_1/info_lbl").rect().w, game.at("box_1/info_lbl/bg").rect().w, 1e-6);
+  widget& people = game.at(friends_box() + "/people_icon");
+  EXPECT_NEAR(game.at(friends_box() + "/info_lbl/bg").rect().w,
+              text_width(friends_box()) + 2 * margin + people.rect().w, 1e-6);
+  EXPECT_NEAR(people.rect().x,
+              game.at(friends_box() + "/info_text").rect().x + text_width(friends_box()) + margin, 1e-6);
   tap("ui_market/close_button");
 
   open_at("2001");
@@ -196,6 +211,11 @@ TEST_P(market, the_sale_dialog_sells_nothing_after_a_tab_change_or_into_a_busy_b
   open();
   pick_corn_for("box_1");
   tap("barn_button");
+  const auto& native = game.engine().native();
+  EXPECT_EQ(game.caption("capacity_label"),
+            concat(native.shed_quantity(shed_kind::barn), "/",
+                   native.get_barn_capacity_by_shed_department(shed_kind::barn)));
+  EXPECT_EQ(game.find("capacity_progress").as<progress_bar>()->pos(), native.shed_quantity(shed_kind::barn));
   tap("price_plus_btn");
   tap_and_settle("sale_btn");
   EXPECT_EQ(offer(), "0x 0");
@@ -335,6 +355,33 @@ TEST_P(market, a_box_is_earned_with_friends) {
   EXPECT_TRUE(game.shown("box_4/add_btn"));
 }
 
+// The hub learns from the market which network the player is on, and how to sign in to the others.
+TEST_P(market, the_friends_hub_signs_in_through_the_market_and_then_invites) {
+  auto& accounts = game.get<standin::network_accounts>();
+  accounts.secondary_logged = false;
+  const auto open_hub = [&] {
+    tap(friends_box());
+    tap("btn1");
+  };
+  open();
+  open_hub();
+  tap("invite_facebook");
+  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Connect to Facebook");
+  tap_and_settle("ui_native_message_box/ok_button");
+  EXPECT_EQ(accounts.current, network_id::facebook);
+
+  open_hub();
+  tap("invite_facebook");
+  EXPECT_TRUE(game.shown("ui_invite_facebook"));
+  tap_and_settle("ui_invite_facebook/close_button");
+
+  open_hub();
+  tap("invite_gc");
+  EXPECT_EQ(message_box_text(game), "- | Connect to Game Center | Yes | No |");
+  tap_and_settle("btn1");
+  EXPECT_TRUE(accounts.secondary_logged);
+}
+
 TEST_P(market, the_player_travels_the_ring_and_comes_home) {
   game.get<standin::network_accounts>().current = network_id::facebook;
   open();
@@ -352,6 +399,8 @@ TEST_P(market, the_player_travels_the_ring_and_comes_home) {
   tap_and_settle("next_btn_container");
   EXPECT_EQ(ring(), "Mery | Boris Orlov");
   EXPECT_EQ(game.caption("prev_btn_container/star_count"), "20");
+  EXPECT_EQ(game.texture("prev_btn_container/user_photo"), "jill_1");
+  EXPECT_EQ(game.caption("next_btn_container/star_count"), "9");
   EXPECT_EQ(game.texture("next_btn_container/user_photo"), "default_avatar");
   game.picture("ui_market_friend");
 

@@ -163,6 +163,9 @@ TEST_P(newspaper, an_ad_leads_to_its_market_and_is_marked_from_then_on) {
   game.run_for(0.6s);
   const auto label = [&](std::string_view tag) { return game.caption(concat(first_ad, "/", tag)); };
   EXPECT_EQ(concat(label("sum_label"), " for ", label("gold_label")), "6 for 70");
+  const object_info* egg = game.engine().object_factory().get_object_info_by_type_name("egg");
+  EXPECT_EQ(label("produkt_label"), egg->description);
+  EXPECT_EQ(game.texture(concat(first_ad, "/product_item_icon")), egg->shop_image_path);
   game.tap(first_ad);
   EXPECT_FALSE(game.find("ui_market")) << "the page was still turning";
 
@@ -188,6 +191,8 @@ TEST_P(newspaper, the_deal_is_bought_once_and_then_leaves_the_book) {
   open();
   EXPECT_EQ(game.caption("old_price") + " " + game.caption("new_price"), "20 15");
   EXPECT_EQ(game.caption("discount_label") + " " + game.caption("sum_lbl"), "25% 4x");
+  EXPECT_EQ(game.texture("goods_image"),
+            game.engine().object_factory().get_object_info_by_type_name("axe")->shop_image_path);
   link().hold(buy_command);
   game.tap(deal_cell);
   EXPECT_EQ(message_box_text(game),
@@ -324,6 +329,7 @@ TEST_F(newspaper_edges, turns_its_spinner_while_loading_and_shows_a_default_avat
 TEST_F(newspaper_edges, closes_after_its_load_and_after_a_failed_one_and_below_level_three) {
   game.tap_object("mailbox");
   game.tap("ui_mailbox_dlg/close_button");
+  EXPECT_EQ(journal().sounds.count("button_click"), 1);
   EXPECT_EQ(game.open_dialog_count(), 1);
   link().hold("query_users");
   game.run_for(0.4s);
