@@ -382,6 +382,28 @@ TEST_P(market, the_friends_hub_signs_in_through_the_market_and_then_invites) {
   EXPECT_TRUE(accounts.secondary_logged);
 }
 
+TEST_P(market, the_friends_box_counts_the_friends_still_wanted_down_and_past_zero) {
+  hall().grants_boxes_for_friends = false;
+  open();
+  for (const auto& [joining, wanted] :
+       {std::pair("3001", "+1"), std::pair("3002", "+0"), std::pair("3003", "+-1")}) {
+    game.server().get<standin::people>().find(joining)->is_friend = true;
+    game.server().changed();
+    game.run_for(0.1s);
+    game.server().changed();
+    game.run_for(0.1s);
+    EXPECT_EQ(game.caption(friends_box() + "/info_text"), wanted) << "with " << joining;
+  }
+}
+
+TEST_P(market, a_buyer_who_is_no_friend_has_a_strangers_badge) {
+  game.server().get<standin::people>().find("2003")->is_friend = false;
+  open_at("2001");
+  EXPECT_EQ(concat(game.caption("box_3/name_lbl"), " ", game.caption("box_3/star_count"), " ",
+                   game.texture("box_3/user_photo")),
+            "Player ? default_avatar");
+}
+
 TEST_P(market, the_player_travels_the_ring_and_comes_home) {
   game.get<standin::network_accounts>().current = network_id::facebook;
   open();

@@ -136,7 +136,7 @@ TEST_P(orders_board, a_cancelled_order_is_replaced_when_its_timer_has_run_out) {
 }
 
 // Each part of the sheet moves with the others, so a moment of the animation is read from one part's opacity.
-TEST_P(orders_board, a_new_order_is_pinned_up_on_its_sheet) {
+TEST_P(orders_board, a_discarded_sheet_drops_off_and_a_new_one_is_pinned_up) {
   const double offset = game.is_tablet() ? 2 : 1;  // A tablet's offsets are twice a phone's.
   const auto part = [&](std::string_view tag) -> widget_transform& {
     return game.at(concat("contract_cell_4/", tag)).transform();
@@ -145,6 +145,22 @@ TEST_P(orders_board, a_new_order_is_pinned_up_on_its_sheet) {
   open_and_select(4);
   game.run_for(1.3s);
   game.tap("cancel_btn");
+  game.run_until([&] { return part("order_sheet").alpha < 0.8; }, "the sheet to fade");
+  const double dropped = 1.2 * (1 - part("order_sheet").alpha);
+  EXPECT_NEAR(part("order_sheet").translate.y, -50 * offset * dropped / 1.2, 1e-6);
+  const double bob = -5 * offset * (0.4 - dropped) / 0.2;
+  for (const char* bobbing : {"order_scrap_icon", "pushpin_icon"}) {
+    EXPECT_EQ(part(bobbing).translate.x, 0) << bobbing;
+    EXPECT_NEAR(part(bobbing).translate.y, bob, 1e-6) << bobbing;
+  }
+  EXPECT_EQ(part("order_scrap_icon").alpha, 1);
+  EXPECT_TRUE(game.shown("contract_cell_4/clock_icon") && game.shown("contract_cell_4/order_scrap_icon"));
+  const double alpha = part("order_sheet").alpha;
+  game.step();
+  EXPECT_NEAR(alpha - part("order_sheet").alpha, 0.02 / 1.2, 1e-6);
+  game.run_for(1s);
+  EXPECT_FALSE(game.shown("contract_cell_4/order_sheet"));
+
   game.run_until(
       [&] { return game.find("contract_cell_4/pushpin_icon") && part("pushpin_icon").alpha < 0.3; },
       "the new sheet");
@@ -257,6 +273,18 @@ TEST_F(orders_board_edges, the_board_comes_back_when_the_purchase_fails_or_the_o
   }
   EXPECT_EQ(game.count("gold"), 150);
   EXPECT_FALSE(book().is_wagon_loaded());
+}
+
+// An order cancelled elsewhere, before the board has been redrawn.
+TEST_F(orders_board_edges, a_cancel_refusal_names_the_order_and_why) {
+  open_and_select(0);
+  const int id = book().id_in(0);
+  ASSERT_TRUE(book().cancel(id));
+  game.tap("cancel_btn");
+  EXPECT_EQ(message_box(), concat("Order no. ", id, " is already discarded. | Order no. ", id,
+                                  " is already discarded. | Ok | - |"));
+  game.tap("btn1");
+  EXPECT_EQ(link().sent.count("cancel_order"), 0);
 }
 
 TEST_F(orders_board_edges, answers_after_the_close_do_nothing) {

@@ -95,6 +95,26 @@ TEST_P(delivery_wagon, plays_each_leg_of_its_round_at_its_station) {
   EXPECT_EQ(std::tuple(raised.x, raised.y, raised.z), std::tuple(0, 0, 1));
   game.run_for(0.5s);
   EXPECT_EQ(leg(), "idle ready at 35,30,0");
+  game.run_for(5s);
+  EXPECT_TRUE(cart.find_model("click_fx")->is_playing());
+}
+
+// Once the wagon has arrived, only the engine's forced hide, a placing with nothing ready or a departure take
+// the icon away.
+TEST_P(delivery_wagon, a_ready_icon_stays_until_the_engine_or_a_departure_takes_it_away) {
+  const auto hidden_by = [&](const std::function<void()>& hide) {
+    deliver();
+    ASSERT_TRUE(book().collect());
+    game.step();
+    wagon().update_ready_icon();
+    EXPECT_TRUE(icon_shown());
+    hide();
+    EXPECT_FALSE(icon_shown());
+    if (!wagon().is_wagon_on_station()) wait_for_wagon();
+  };
+  hidden_by([&] { wagon().force_hide_ready_icon(); });
+  hidden_by([&] { wagon().show_wagon(); });
+  hidden_by([&] { wagon().run_wagon_out(); });
 }
 
 TEST_P(delivery_wagon, keeps_its_rewards_through_a_refusal_a_visit_and_other_lessons) {
