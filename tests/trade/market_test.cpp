@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/controls.h"
+#include "engine/dialogs.h"
 #include "engine/farm_statistics.h"
 #include "engine/game_state.h"
 #include "engine/list_view.h"
@@ -10,6 +11,7 @@
 #include "standin/server/quest_book.h"
 #include "standin/windows/engine_dialogs.h"
 #include "support/game_test.h"
+#include "trade/message_box_text.h"
 
 namespace brek::test {
 namespace {
@@ -52,6 +54,33 @@ class market : public device_test {
   std::string friends_box() const { return game.is_tablet() ? "box_5" : "box_4"; }
   std::string offer() { return game.caption("sale_item_count") + " " + game.caption("coins_count"); }
   std::string ring() { return game.caption("prev_user_name") + " | " + game.caption("next_user_name"); }
+
+  // The parts of a box that are shown, and whether its crate can be pressed.
+  std::string box(int number) {
+    const std::string tag = concat("box_", number);
+    std::string text =
+        game.at(tag + "/box").disabled() || !game.at(tag + "/box").active() ? "locked" : "open";
+    for (const char* part :
+         {"info_lbl", "not_sold_group", "item_icon", "sold_group", "user_info", "bottom_info", "add_btn",
+          "newspaper", "people_icon", "add_cell_button", "donate_btn_bg"}) {
+      if (game.shown(concat(tag, "/", part))) text += concat(" ", part);
+    }
+    return text;
+  }
+
+  // The newspaper panel of either sale dialog: its text, the parts shown, the buttons that work and the
+  // price.
+  std::string ad_panel() {
+    std::string text = game.caption("advert_lbl");
+    for (const char* part : {"time_lbl1", "time_lbl2", "speedup_button", "newspaper_btn", "check"}) {
+      if (game.shown(part)) text += concat(" ", part, part[0] == 't' ? concat("=", game.caption(part)) : "");
+    }
+    text += " |";
+    for (const char* button : {"speedup_button", "newspaper_btn", "create_btn"}) {
+      if (game.find(button) && !game.at(button).disabled()) text += concat(" ", button);
+    }
+    return concat(text, " | ", game.caption("advertising/price"));
+  }
 };
 ON_BOTH_DEVICES(market);
 
@@ -104,10 +133,89 @@ TEST_P(market, goods_are_put_on_sale_advertised_sold_and_collected) {
   EXPECT_EQ(game.open_dialog_count(), 0);
 }
 
+TEST_P(market, each_kind_of_box_shows_its_own_parts_and_figures) {
+  offer_corn(0);
+  offer_corn(1, true);
+  game.run_until([&] { return hall().boxes_of(standin::server::player_id)[1].is_sold(); }, "a buyer", 30s);
+  open();
+  const std::string on_sale = "open info_lbl not_sold_group item_icon bottom_info";
+  const std::string sold = "open sold_group user_info bottom_info";
+  const std::pair<int, std::string> own[] = {
+      {1, on_sale},
+      {2, sold + " newspaper"},
+      {3, "open add_btn"},
+      {game.is_tablet() ? 5 : 4, "locked info_lbl people_icon add_cell_button"},
+      {game.is_tablet() ? 4 : 5, "locked add_cell_button donate_btn_bg"},
+  };
+  for (const auto& [number, parts] : own) EXPECT_EQ(box(number), parts) << "own box_" << number;
+  EXPECT_EQ(concat(game.caption("box_1/info_text"), " ", game.caption("box_1/not_sold_group/count"), " ",
+                   game.texture("box_1/item_icon")),
+            "x5 20 corn");
+  EXPECT_EQ(game.caption("box_2/sold_group/count"), "20");
+  EXPECT_EQ(game.caption(gold_box() + "/donate_count_lbl"), "6");
+  EXPECT_EQ(game.caption(friends_box() + "/info_text"), "+2");
+
+  // The count label fits its text, with a margin on each side and the friends' icon after it.
+  const double margin = game.is_tablet() ? 10 : 5;
+  const auto text_width = [&](const std::string& box) {
+    widget& text = game.at(box + "/info_text");
+    return game.engine().dialogs().calc_text_size(text.caption(), text).w;
+  };
+  EXPECT_NEAR(game.at("box_1/info_lbl/bg").rect().w, text_width("box_1") + 2 * margin, 1e-6);
+  EXPECT_NEAR(game.at("box_1/info_lbl").rect().w, game.at("box_1/info_lbl/bg").rect().w, 1e-6);
+  widget& people = game.at(friends_box() + "/people_icon");
+  EXPECT_NEAR(game.at(friends_box() + "/info_lbl/bg").rect().w,
+              text_width(friends_box()) + 2 * margin + people.rect().w, 1e-6);
+  EXPECT_NEAR(people.rect().x,
+              game.at(friends_box() + "/info_text").rect().x + text_width(friends_box()) + margin, 1e-6);
+  tap("ui_market/close_button");
+
+  open_at("2001");
+  const std::pair<int, std::string> friends[] = {
+      {1, on_sale}, {2, on_sale}, {3, sold}, {4, on_sale}, {5, "open"}};
+  for (const auto& [number, parts] : friends) EXPECT_EQ(box(number), parts) << "friend's box_" << number;
+  // A tablet's last cell has a bare lower half.
+  EXPECT_EQ(game.find("box_6") ? box(6) : "none", game.is_tablet() ? "open" : "none");
+  EXPECT_FALSE(game.find("box_7"));
+  EXPECT_EQ(concat(game.caption("box_2/info_text"), " ", game.caption("box_2/not_sold_group/count"), " ",
+                   game.caption("box_3/sold_group/count")),
+            "x1 150 70");
+}
+
+TEST_P(market, the_ad_panel_of_a_box_on_sale_shows_each_state_of_its_ad) {
+  offer_corn(0);
+  offer_corn(1);
+  open();
+  const auto panel_of = [&](int number) {
+    tap_and_settle(concat("box_", number));
+    game.run_for(0.1s);
+    const std::string text = concat(ad_panel(), " | ", game.shown("create_image_active") ? "active" : "",
+                                    game.shown("create_image_inactive") ? "inactive" : "");
+    EXPECT_EQ(game.caption("donate_count_lbl"), "1");
+    tap("ui_market_sale_edit/close_button");
+    return text;
+  };
+  EXPECT_EQ(
+      panel_of(1),
+      "Advertise in the newspaper time_lbl1=1 m  newspaper_btn | newspaper_btn create_btn | 2 | active");
+  hall().advertise(0);
+  game.server().changed();
+  EXPECT_EQ(panel_of(2), "Next free ad in time_lbl2=2 m  speedup_button | speedup_button | 2 | inactive");
+  EXPECT_EQ(panel_of(1), "Your ad will be printed soon newspaper_btn check | newspaper_btn | 2 | inactive");
+  game.run_for(5s);
+  EXPECT_EQ(panel_of(1),
+            "Your ad is in the newspaper time_lbl2=58 s newspaper_btn check | newspaper_btn | 2 | inactive");
+}
+
 TEST_P(market, the_sale_dialog_sells_nothing_after_a_tab_change_or_into_a_busy_box) {
   open();
   pick_corn_for("box_1");
   tap("barn_button");
+  const auto& native = game.engine().native();
+  EXPECT_EQ(game.caption("capacity_label"),
+            concat(native.shed_quantity(shed_kind::barn), "/",
+                   native.get_barn_capacity_by_shed_department(shed_kind::barn)));
+  EXPECT_EQ(game.find("capacity_progress").as<progress_bar>()->pos(), native.shed_quantity(shed_kind::barn));
   tap("price_plus_btn");
   tap_and_settle("sale_btn");
   EXPECT_EQ(offer(), "0x 0");
@@ -122,12 +230,15 @@ TEST_P(market, the_sale_dialog_sells_nothing_after_a_tab_change_or_into_a_busy_b
 TEST_P(market, the_ad_of_a_sale_can_be_unticked_and_its_wait_paid_off) {
   open();
   pick_corn_for("box_1");
+  EXPECT_EQ(ad_panel(), "Advertise in the newspaper time_lbl1=1 m  newspaper_btn check | newspaper_btn | 2");
   tap("newspaper_btn");
+  EXPECT_EQ(ad_panel(), "Advertise in the newspaper time_lbl1=1 m  newspaper_btn | newspaper_btn | 2");
   tap_and_settle("sale_btn");
   EXPECT_FALSE(game.shown("box_1/newspaper"));
 
   hall().advertise(0);
   pick_corn_for("box_2");
+  EXPECT_EQ(ad_panel(), "Next free ad in time_lbl2=2 m  speedup_button | speedup_button | 2");
   EXPECT_EQ(game.caption("time_lbl2"), "2 m ");
   EXPECT_EQ(game.caption("speedup_button/price"), "2");
   game.picture("ui_market_sale_waiting");
@@ -232,6 +343,9 @@ TEST_P(market, a_box_is_earned_with_friends) {
   EXPECT_EQ(game.caption(friends_box() + "/info_text"), "+2");
   tap(friends_box());
   EXPECT_THAT(game.caption("ui_message_box/text"), HasSubstr("Bring 2 more"));
+  EXPECT_EQ(
+      message_box_text(game),
+      "One more box | Friends in the game: 4. Bring 2 more to get a free box. Invite them now? | Yes | No |");
   tap("btn1");
   tap("ui_add_friends_dlg/close_button");
 
@@ -239,6 +353,55 @@ TEST_P(market, a_box_is_earned_with_friends) {
   game.server().changed();
   game.run_for(0.1s);
   EXPECT_TRUE(game.shown("box_4/add_btn"));
+}
+
+// The hub learns from the market which network the player is on, and how to sign in to the others.
+TEST_P(market, the_friends_hub_signs_in_through_the_market_and_then_invites) {
+  auto& accounts = game.get<standin::network_accounts>();
+  accounts.secondary_logged = false;
+  const auto open_hub = [&] {
+    tap(friends_box());
+    tap("btn1");
+  };
+  open();
+  open_hub();
+  tap("invite_facebook");
+  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Connect to Facebook");
+  tap_and_settle("ui_native_message_box/ok_button");
+  EXPECT_EQ(accounts.current, network_id::facebook);
+
+  open_hub();
+  tap("invite_facebook");
+  EXPECT_TRUE(game.shown("ui_invite_facebook"));
+  tap_and_settle("ui_invite_facebook/close_button");
+
+  open_hub();
+  tap("invite_gc");
+  EXPECT_EQ(message_box_text(game), "- | Connect to Game Center | Yes | No |");
+  tap_and_settle("btn1");
+  EXPECT_TRUE(accounts.secondary_logged);
+}
+
+TEST_P(market, the_friends_box_counts_the_friends_still_wanted_down_and_past_zero) {
+  hall().grants_boxes_for_friends = false;
+  open();
+  for (const auto& [joining, wanted] :
+       {std::pair("3001", "+1"), std::pair("3002", "+0"), std::pair("3003", "+-1")}) {
+    game.server().get<standin::people>().find(joining)->is_friend = true;
+    game.server().changed();
+    game.run_for(0.1s);
+    game.server().changed();
+    game.run_for(0.1s);
+    EXPECT_EQ(game.caption(friends_box() + "/info_text"), wanted) << "with " << joining;
+  }
+}
+
+TEST_P(market, a_buyer_who_is_no_friend_has_a_strangers_badge) {
+  game.server().get<standin::people>().find("2003")->is_friend = false;
+  open_at("2001");
+  EXPECT_EQ(concat(game.caption("box_3/name_lbl"), " ", game.caption("box_3/star_count"), " ",
+                   game.texture("box_3/user_photo")),
+            "Player ? default_avatar");
 }
 
 TEST_P(market, the_player_travels_the_ring_and_comes_home) {
@@ -258,6 +421,8 @@ TEST_P(market, the_player_travels_the_ring_and_comes_home) {
   tap_and_settle("next_btn_container");
   EXPECT_EQ(ring(), "Mery | Boris Orlov");
   EXPECT_EQ(game.caption("prev_btn_container/star_count"), "20");
+  EXPECT_EQ(game.texture("prev_btn_container/user_photo"), "jill_1");
+  EXPECT_EQ(game.caption("next_btn_container/star_count"), "9");
   EXPECT_EQ(game.texture("next_btn_container/user_photo"), "default_avatar");
   game.picture("ui_market_friend");
 
@@ -281,6 +446,7 @@ TEST_P(market, a_friends_goods_are_bought_once_and_only_within_level_and_means) 
 
   tap("box_2");
   EXPECT_THAT(game.caption("ui_message_box/text"), HasSubstr("higher level"));
+  EXPECT_EQ(message_box_text(game), "Not just yet | You need a higher level to buy these goods. | Ok | - |");
   tap("btn1");
   game.server().home().level = 4;  // Exactly the butter's level,
   game.set_count("coins", 84);

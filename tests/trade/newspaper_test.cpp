@@ -8,7 +8,9 @@
 #include "standin/server/promotion_book.h"
 #include "standin/server/quest_book.h"
 #include "standin/windows/engine_dialogs.h"
+#include "standin/windows/node.h"
 #include "support/game_test.h"
+#include "trade/message_box_text.h"
 #include "trade/newspaper/newspaper_entries.h"
 
 namespace brek::test {
@@ -84,6 +86,57 @@ TEST(newspaper_rules, page_counts_and_deal_prices) {
   for (const auto [old_price, percent, price] : prices) EXPECT_EQ(deal_price(old_price, percent), price);
 }
 
+std::string entry_in(const widget& cell) {
+  if (!cell.visible()) return ".";
+  if (cell.tag() == "newspaper_offer_container") return "D";
+  if (cell.tag() == "newspaper_fb_container") return "F";
+  if (cell.tag() == "newspaper_news_container") return cell.find_child("gold_label")->caption();
+  return concat("unfilled ", cell.tag());
+}
+
+// Which entry each cell of each page shows: "D" the deal, an ad by its price, "F" the Facebook cell, "."
+// none.
+TEST(newspaper_pages, each_page_shows_its_own_entries_up_to_the_last_that_the_book_has_room_for) {
+  const struct {
+    device_kind device;
+    bool deal;
+    int ads;
+    std::string_view book;
+  } cases[] = {
+      {device_kind::phone, false, 0, "F . | . . | . ."},
+      {device_kind::phone, true, 3, "D 1 | 2 3 | F ."},
+      {device_kind::phone, true, 20, "D 1 | 2 3 | 4 5 | 6 7 | 8 9 | 10 11 | 12 13 | 14 15 | 16 17"},
+      {device_kind::tablet, true, 3, "D 1 2 3 F . | . . . . . . | . . . . . ."},
+      {device_kind::tablet, false, 60,
+       "1 2 3 4 5 6 | 7 8 9 10 11 12 | 13 14 15 16 17 18 | 19 20 21 22 23 24 | 25 26 27 28 29 30 | "
+       "31 32 33 34 35 36 | 37 38 39 40 41 42 | 43 44 45 46 47 48 | 49 50 51 52 53 54"},
+  };
+  for (const auto& [device, deal, ads, expected] : cases) {
+    game_driver game({.device = device});
+    auto& offer = game.server().get<standin::promotion_book>().current.materials->offers.front();
+    offer = {.item_id = game.type_id("axe"), .count = 4, .sale_percent = 25};
+    if (!deal) offer.state = material_offer::state_bought;
+    std::vector<newspaper_ad> edition;
+    for (int ad = 1; ad <= ads; ++ad) edition.push_back({ad, "-42", {game.type_id("egg"), 1, ad}});
+    game.server().get<standin::newsroom>().edition = {{"newspaper_ads", edition}};
+    game.server().handle<brek_newspaper_get_ads_command>([](const auto&) { return true; });
+    game.tap_object("mailbox");
+    game.run_for(1s);
+
+    const std::size_t cells = device == device_kind::tablet ? 6 : 2;
+    std::string book;
+    for (int page = 1; game.find(concat("page_", page)); ++page) {
+      // Filling a cell tags it with the name of its layout.
+      const auto& places = standin::node_of(game.at(concat("page_", page))).children();
+      for (std::size_t place = 0; place < cells; ++place) {
+        book += concat(book.empty() ? "" : place == 0 ? " | " : " ", entry_in(*places.at(place)));
+      }
+    }
+    EXPECT_EQ(book, expected) << ads << " ads on the " << (cells == 6 ? "tablet" : "phone");
+    EXPECT_EQ(game.problems(), std::vector<std::string>());
+  }
+}
+
 TEST_P(newspaper, opens_at_page_two_and_turns_its_pages) {
   game.tap_object("mailbox");
   EXPECT_TRUE(game.shown("circle_progress") && !game.shown("paper"));
@@ -110,6 +163,9 @@ TEST_P(newspaper, an_ad_leads_to_its_market_and_is_marked_from_then_on) {
   game.run_for(0.6s);
   const auto label = [&](std::string_view tag) { return game.caption(concat(first_ad, "/", tag)); };
   EXPECT_EQ(concat(label("sum_label"), " for ", label("gold_label")), "6 for 70");
+  const object_info* egg = game.engine().object_factory().get_object_info_by_type_name("egg");
+  EXPECT_EQ(label("produkt_label"), egg->description);
+  EXPECT_EQ(game.texture(concat(first_ad, "/product_item_icon")), egg->shop_image_path);
   game.tap(first_ad);
   EXPECT_FALSE(game.find("ui_market")) << "the page was still turning";
 
@@ -135,8 +191,14 @@ TEST_P(newspaper, the_deal_is_bought_once_and_then_leaves_the_book) {
   open();
   EXPECT_EQ(game.caption("old_price") + " " + game.caption("new_price"), "20 15");
   EXPECT_EQ(game.caption("discount_label") + " " + game.caption("sum_lbl"), "25% 4x");
+  EXPECT_EQ(game.texture("goods_image"),
+            game.engine().object_factory().get_object_info_by_type_name("axe")->shop_image_path);
   link().hold(buy_command);
   game.tap(deal_cell);
+  EXPECT_EQ(message_box_text(game),
+            "Deal of the Day | Would you like to buy this special offer? | Buy them for  | - | axe=4");
+  EXPECT_EQ(game.caption("btn1_big_text"), "15");
+  EXPECT_TRUE(game.shown("btn1_bucks") && game.shown("ui_message_box/close_button"));
   game.picture("ui_mailbox_dlg_deal");
   game.tap("btn1");
   game.tap(deal_cell);
@@ -193,6 +255,7 @@ TEST_F(newspaper_edges, nothing_is_bought_without_room_or_gold_or_against_a_refu
   game.step();
   buy_deal();
   EXPECT_FALSE(full_shed);
+  EXPECT_EQ(message_box_text(game), "Not enough bucks | You don't have enough bucks. Buy some? | Yes | No |");
   game.tap("btn1");
   game.tap("ui_add_bucks/ok_button");
   EXPECT_EQ(link().sent.count(buy_command), 0);
@@ -266,6 +329,7 @@ TEST_F(newspaper_edges, turns_its_spinner_while_loading_and_shows_a_default_avat
 TEST_F(newspaper_edges, closes_after_its_load_and_after_a_failed_one_and_below_level_three) {
   game.tap_object("mailbox");
   game.tap("ui_mailbox_dlg/close_button");
+  EXPECT_EQ(journal().sounds.count("button_click"), 1);
   EXPECT_EQ(game.open_dialog_count(), 1);
   link().hold("query_users");
   game.run_for(0.4s);

@@ -5,6 +5,7 @@
 #include "standin/windows/engine_dialogs.h"
 #include "support/field_actors.h"
 #include "support/game_test.h"
+#include "trade/message_box_text.h"
 
 namespace brek::test {
 
@@ -44,6 +45,8 @@ class orders_fixture : public Base {
     sounds.clear();
     game.run_until([&] { return sounds.count("carriage_stop") > 0; }, "the wagon to arrive");
   }
+
+  std::string message_box() { return message_box_text(game); }
 
   int events(std::string_view name) { return this->journal().quest_events.count(concat(name, " 1")); }
 };

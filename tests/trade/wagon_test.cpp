@@ -58,6 +58,65 @@ TEST_P(delivery_wagon, drives_off_with_an_order_and_hands_its_rewards_over_once)
   EXPECT_EQ(events("wagon:clicked"), 1);
 }
 
+// Each leg of its round, with the animation of its body and of its ready icon, where it stands and what it
+// sounds.
+TEST_P(delivery_wagon, plays_each_leg_of_its_round_at_its_station) {
+  standin::scene_object& cart = actor(game, "wagon_1");
+  const auto leg = [&] {
+    const standin::animated_model& icon = *cart.find_model("click_fx");
+    const world_position at = cart.get_world_position();
+    const bool at_station = std::tuple(at.x, at.y, at.z) == std::tuple(35, 30, 0);
+    return concat(cart.find_model("main")->animation(), " ", icon_shown() ? icon.animation() : "-",
+                  at_station ? " at 35,30,0" : " elsewhere");
+  };
+  EXPECT_EQ(leg(), "run_back - at 35,30,0");
+  wait_for_wagon();
+  EXPECT_EQ(leg(), "idle - at 35,30,0");
+  EXPECT_TRUE(cart.find_model("main")->is_playing());
+
+  place(0, {{"milk", 5}});
+  open_and_select(0);
+  auto& sounds = journal().sounds;
+  sounds.clear();
+  game.tap("send_btn");
+  EXPECT_EQ(leg(), "run_out - at 35,30,0");
+  EXPECT_EQ(sounds.count("carriage_start"), 1);
+  game.run_until([&] { return !cart.find_model("main")->is_playing(); }, "the end of the drive out");
+  const seconds paused_from = game.server().now();
+  game.run_until([this] { return wagon().is_wagon_running_in(); }, "the drive back");
+  EXPECT_NEAR((game.server().now() - paused_from) / 1s, 1.5, 0.021);
+  EXPECT_EQ(leg(), "run_back - at 35,30,0");
+  EXPECT_EQ(sounds.count("carriage_stop"), 0);
+
+  game.run_until([this] { return icon_shown(); }, "the ready icon");
+  EXPECT_EQ(leg(), "idle ready_in at 35,30,0");
+  EXPECT_EQ(sounds.count("carriage_stop"), 1);
+  const world_position raised = cart.find_model("click_fx")->translation;
+  EXPECT_EQ(std::tuple(raised.x, raised.y, raised.z), std::tuple(0, 0, 1));
+  game.run_for(0.5s);
+  EXPECT_EQ(leg(), "idle ready at 35,30,0");
+  game.run_for(5s);
+  EXPECT_TRUE(cart.find_model("click_fx")->is_playing());
+}
+
+// Once the wagon has arrived, only the engine's forced hide, a placing with nothing ready or a departure take
+// the icon away.
+TEST_P(delivery_wagon, a_ready_icon_stays_until_the_engine_or_a_departure_takes_it_away) {
+  const auto hidden_by = [&](const std::function<void()>& hide) {
+    deliver();
+    ASSERT_TRUE(book().collect());
+    game.step();
+    wagon().update_ready_icon();
+    EXPECT_TRUE(icon_shown());
+    hide();
+    EXPECT_FALSE(icon_shown());
+    if (!wagon().is_wagon_on_station()) wait_for_wagon();
+  };
+  hidden_by([&] { wagon().force_hide_ready_icon(); });
+  hidden_by([&] { wagon().show_wagon(); });
+  hidden_by([&] { wagon().run_wagon_out(); });
+}
+
 TEST_P(delivery_wagon, keeps_its_rewards_through_a_refusal_a_visit_and_other_lessons) {
   deliver();
   link().refuse_next("collect_order");

@@ -1,5 +1,7 @@
 #include "standin/client/orders_board_client.h"
 
+#include <utility>
+
 #include "engine/concat.h"
 #include "standin/game_host.h"
 #include "standin/scene/farm_view.h"
@@ -24,11 +26,20 @@ std::string orders_board_client::get_orders_process_end_string() const {
 }
 
 void orders_board_client::cancel_order_by_order_id(int id, callback on_accepted) {
-  link_.send("cancel_order", [this, id] { return book_.cancel(id); }, {std::move(on_accepted)});
+  link_.send("cancel_order", [this, id] { return book_.cancel(id); }, {after_report(std::move(on_accepted))});
 }
 
 void orders_board_client::accelerate_cancel_order(int id, callback on_done) {
-  link_.send("accelerate_order", [this, id] { return book_.accelerate_cancel(id); }, {std::move(on_done)});
+  link_.send("accelerate_order", [this, id] { return book_.accelerate_cancel(id); },
+             {after_report(std::move(on_done))});
+}
+
+callback orders_board_client::after_report(callback answer) {
+  return [this, answer = std::move(answer)] { answered_.push_back(answer); };
+}
+
+void orders_board_client::update(milliseconds) {
+  for (const callback& answer : std::exchange(due_, std::exchange(answered_, {}))) dispatch(answer);
 }
 
 void orders_board_client::start_order_by_order_id(int id) {

@@ -10,6 +10,8 @@ class farm_view;
 class game_host;
 
 // Shows the order book to the game layer. A send and a collection count as done while they are under way.
+// Like an engine, it tells the open dialogs that the board has changed before it answers a cancellation or a
+// speed-up, so that the answer finds the dialog redrawn.
 class orders_board_client : public part, public orders_board_service {
  public:
   orders_board_client(order_book& book, server_link& link, const localization& strings, farm_view& view,
@@ -52,7 +54,12 @@ class orders_board_client : public part, public orders_board_service {
 
   void set_in_tutor(bool in_tutor) override { book_.delivers_at_once = in_tutor; }
 
+  void update(milliseconds elapsed) override;
+
  private:
+  // Hands the answer over once the change that comes with it has been reported.
+  callback after_report(callback answer);
+
   // A blank order for an unknown id.
   const board_order& order(int id) const;
 
@@ -63,6 +70,9 @@ class orders_board_client : public part, public orders_board_service {
   game_host& game_;
   std::optional<int> sending_;
   bool collecting_ = false;
+  // Answers of this frame, and those of the frame before, which the change reporter has seen by now.
+  std::vector<callback> answered_;
+  std::vector<callback> due_;
 };
 
 }  // namespace brek::standin

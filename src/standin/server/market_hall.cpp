@@ -165,6 +165,7 @@ void market_hall::run_timers(market_box& box) {
 }
 
 void market_hall::grant_slots_for_friends() {
+  if (!grants_boxes_for_friends) return;
   for (const auto friends = std::ssize(friends_in_game()); friends >= friends_to_unlock_;) {
     friends_to_unlock_ += terms_.friends_per_slot;
     own_.emplace_back();

@@ -80,6 +80,9 @@ class market_hall : public part {
 
   void update(milliseconds elapsed) override;
 
+  // Off for a server that is slow to grant the box that the player's friends have earned.
+  bool grants_boxes_for_friends = true;
+
  private:
   std::vector<market_box>& stall_of(std::string_view owner_id);
   market_box read_box(const data_node& source);
