@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "engine/visitors.h"
 #include "standin/scene/farm_view.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/windows/model_node.h"
@@ -42,6 +45,63 @@ TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
 
   tap_actor(game, "townswoman");
   EXPECT_EQ(game.caption("in_barn_text") + game.caption("in_barn_product_count_text"), "(In the silo:30");
+}
+
+// Each visitor's portrait, line and greeting, and the order's pictures.
+TEST_P(person_order, every_visitor_shows_its_own_portrait_line_and_voice) {
+  struct portrait {
+    std::string_view kind;
+    model_placement phone, tablet;
+    std::string_view voice;
+    int voices;
+  };
+  const portrait portraits[] = {
+      {"sheriff",
+       {.model_zoom = 0.5, .model_y = 0.1, .model_z = 0.85},
+       {.model_zoom = 0.46, .model_z = 1.2},
+       "npc_man_",
+       2},
+      {"jill",
+       {.model_zoom = 0.58, .model_angle = 1.25, .model_z = 0.7},
+       {.model_angle = 1.25},
+       "npc_woman_",
+       3},
+      {"townsman",
+       {.model_zoom = 0.7, .model_angle = 1.48, .model_y = 0.1, .model_z = 0.65},
+       {.model_zoom = 0.64, .model_angle = 1.48, .model_z = 1.0},
+       "npc_man_",
+       2},
+      {"country_girl", {.model_zoom = 0.5, .model_y = -0.1, .model_z = 0.74}, {}, "npc_woman_", 3},
+      {"townswoman", {}, {}, "npc_woman_", 3},
+  };
+  const auto& types = game.engine().object_factory();
+  std::optional<model_placement> layout;
+  for (const auto& [kind, phone, tablet, voice, voices] : portraits | std::views::reverse) {
+    SCOPED_TRACE(kind);
+    bring(std::string(kind));
+    tap_actor(game, kind);
+    const auto& image = *game.find("ui_person_order/person_image").as<standin::model_node>();
+    if (!layout) layout = image.placement;  // The townswoman has none of her own.
+    model_placement expected = *layout;
+    expected.override_with(game.is_tablet() ? tablet : phone);
+    EXPECT_EQ(image.placement, expected);
+    EXPECT_EQ(std::tuple(image.texture_name(), image.animation),
+              std::tuple(types.get_object_info_by_type_name(kind)->model_path, std::string("chatter")));
+
+    const std::string greeting = journal().sounds.lines().back();
+    EXPECT_TRUE(greeting.starts_with(voice)) << greeting;
+    const int number = std::stoi(greeting.substr(voice.size()));
+    EXPECT_TRUE(number >= 1 && number <= voices) << greeting;
+
+    const std::string line = game.engine().visitors().get_npc_dlg_caption(kind);
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(game.caption("ui_person_order/caption"), line);
+    EXPECT_EQ(game.texture("product_image") + " " + game.texture("product_in_barn_image"), "milk milk");
+    EXPECT_EQ(game.texture("money_image"), types.get_object_info_by_type_name("coins")->shop_image_path);
+    EXPECT_TRUE(game.at("btn2").active() && game.at("btn3").active());
+    game.tap("ui_person_order/btn2");
+    game.settle();
+  }
 }
 
 TEST_P(person_order, a_refused_visitor_leaves_and_the_books_stay) {
