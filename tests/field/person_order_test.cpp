@@ -39,6 +39,7 @@ TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
   EXPECT_EQ(journal().quest_events.count(":npc_order_complete 1"), 1);
   EXPECT_EQ(game.get<standin::farm_view>().drops.lines(), std::deque<std::string>{"exp=3 milk=-2 coins=40"});
   EXPECT_EQ(journal().statistics.count("coins_obtaining order_npc 40 gold_cost"), 1);
+  EXPECT_EQ(journal().statistics.count("exp_obtaining order_npc  3"), 1);
   EXPECT_EQ(journal().social_actions.count("order:fulfill og_order npc=sheriff"), 1);
   EXPECT_EQ(actor(game, "sheriff").find_model("main")->animation(), "done");
   game.run_until([&] { return on_field("sheriff") == 0; }, "the sheriff leaves");
@@ -117,6 +118,15 @@ TEST_P(person_order, a_refused_visitor_leaves_and_the_books_stay) {
 TEST_P(person_order, the_last_crop_goes_only_after_a_yes) {
   bring("jill", "bean", 8);
   answer("jill", "btn1");
+  EXPECT_FALSE(game.shown("ui_person_order"));
+  EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text"),
+            "ATTENTION!|This is the last of your crop, and none is growing. Continue?");
+  EXPECT_EQ(game.caption("ui_message_box/btn1_text") + "|" + game.caption("ui_message_box/btn2_text"),
+            "Yes|No");
+  EXPECT_TRUE(game.shown("ui_message_box/btn1_image_green") && game.shown("ui_message_box/btn2_image_red"));
+  EXPECT_TRUE(game.shown("ui_message_box/close_button"));
+  EXPECT_EQ(game.texture("ui_message_box/cell_image") + " " + game.caption("ui_message_box/cell_label"),
+            "bean 8");
   game.tap("ui_message_box/btn2");
   EXPECT_EQ(game.count("bean"), 8);
 
@@ -137,6 +147,13 @@ TEST_P(person_order, missing_goods_are_bought_when_the_gold_is_enough) {
 
   game.set_count("gold", 6);
   answer("townsman", "btn1");
+  EXPECT_FALSE(game.shown("ui_person_order"));
+  EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text"),
+            "NOT ENOUGH RESOURCES!|Buy for Bucks.");
+  EXPECT_EQ(game.caption("ui_message_box/btn1_text") + game.caption("ui_message_box/btn1_big_text"),
+            "Buy resources for 6");
+  EXPECT_EQ(game.texture("ui_message_box/cell_image") + " " + game.caption("ui_message_box/cell_label"),
+            "milk 3");
   game.tap("ui_message_box/btn1");
   game.settle();
   EXPECT_EQ(std::tuple(game.count("milk"), game.count("gold"), game.count("coins")), std::tuple(0, 0, 5040));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/game_state.h"
 #include "field/visitors/npc_configs.h"
 #include "standin/client/network_accounts.h"
@@ -104,12 +106,25 @@ TEST_F(visitors, a_parked_one_stands_with_its_bubble_and_strolls_without) {
   bring("jill");
   auto& jill = actor(game, "jill");
   const world_position place = jill.get_world_position();
+  const std::set<std::string_view> standing = {"idle_1", "idle_2", "idle_3", "idle_4"};
   for (int round = 0; round < 4; ++round) {
     game.run_for(5s);
     EXPECT_TRUE(jill.is_model_visible("bubble"));
+    EXPECT_TRUE(standing.contains(jill.find_model("main")->animation()));
     game.run_until([&] { return jill.get_world_position() != place; }, "she strolls", 5.1s);
     EXPECT_FALSE(jill.is_model_visible("bubble"));
-    game.run_until([&] { return jill.is_model_visible("bubble"); }, "she stands");
+    EXPECT_EQ(jill.find_model("main")->animation(), "move");
+    // Her three strolls from the place: up to the left, up to the right, and down.
+    int stroll = 1;
+    game.run_until(
+        [&] {
+          const world_position at = jill.get_world_position();
+          if (at.y < place.y - 0.1) stroll = 3;
+          if (stroll == 1 && at.x > place.x + 0.1) stroll = 2;
+          return jill.is_model_visible("bubble");
+        },
+        "she stands");
+    EXPECT_EQ(stroll, round % 3 + 1) << round;
     EXPECT_EQ(jill.get_world_position(), place);
   }
 }
