@@ -262,6 +262,9 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
   open_goods("corn");
   game.set_count("coins", 0);
   game.tap("box_1/big_btn");
+  EXPECT_EQ(game.caption("ui_message_box/text") + "|" + game.caption("ui_message_box/btn1_text") + "|" +
+                game.caption("ui_message_box/btn2_text"),
+            "Need more coins. Buy?|Yes|No");
   game.tap("btn1");
   EXPECT_TRUE(game.shown("ui_add_coins") && game.shown("ui_main_hunter"));
   EXPECT_EQ(
@@ -275,7 +278,9 @@ TEST_F(boatman, after_a_refused_purchase_he_comes_back_with_the_same_goods) {
   link().refuse_next("brek_boatman_buy_product_command");
   game.tap("box_3/big_btn");
   game.settle();
-  EXPECT_EQ(game.caption("ui_message_box/text"), "buy product failed!");
+  EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text") + "|" +
+                game.caption("ui_message_box/btn1_text"),
+            "buy product failed!|buy product failed!|Ok");
   EXPECT_TRUE(drops().lines().empty());
   game.tap("btn1");
 

@@ -71,6 +71,8 @@ TEST_P(platform_cycle, every_box_shows_the_parts_of_its_type_on_either_farm) {
     game.run_for(0.2s);
     tap_train();
 
+    EXPECT_EQ(game.at("train_regular").visible(), is_own);
+    EXPECT_EQ(game.at("train_grayscale").visible(), !is_own);
     const std::string wood = is_own ? "wood" : "gray";
     const std::vector<box_part> plain = {
         {"main_box", concat("icon_box_", wood, s), true},
