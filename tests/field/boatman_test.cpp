@@ -105,6 +105,14 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
     if (is_offer)
       EXPECT_EQ(game.caption(cell("days_lbl")) + "/" + game.caption(cell("price")), concat(days, "/", price));
     if (!promo.empty()) EXPECT_EQ(game.caption(cell("new_price_lbl")), promo);
+    // A price without a discount is centred across its row, raised above where a discounted one stands.
+    if (is_offer && promo.empty()) {
+      const rectangle price_at = game.at(cell("price")).rect();
+      const rectangle icon_at = game.at(cell("bucks_icon")).rect();
+      EXPECT_NEAR(std::min(price_at.x, icon_at.x) + std::max(price_at.right(), icon_at.right()),
+                  game.at(concat("hire_cell_", row)).rect().w, 1e-9);
+      EXPECT_NEAR(price_at.y, game.at("hire_cell_2/price").rect().y + 14, 1e-9);
+    }
     ++row;
   }
   game.picture("ui_hunter_hire");
