@@ -4,6 +4,7 @@
 #include "field/boatman/ui_hunter_search.h"
 #include "standin/client/boatman_agent.h"
 #include "standin/client/network_accounts.h"
+#include "standin/scene/camera.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/quest_book.h"
 #include "standin/windows/engine_dialogs.h"
@@ -186,6 +187,11 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(link().sent.count("brek_boatman_product_obtained_command"), 1);
   EXPECT_EQ(game.count("saw"), 2 + count);
   EXPECT_EQ(drops().count(concat("saw=", count)), 1);
+  // The goods rise from the boat.
+  const rectangle drop = game.at("drop_count").parent()->screen_rect();
+  const screen_point boat = game.get<standin::camera>().world_to_screen(*fisher->get_boat_camera_position());
+  EXPECT_NEAR(drop.center().x, boat.x, 3);
+  EXPECT_NEAR(drop.y, boat.y, 3);
   EXPECT_FALSE(shows("ready_click_fx") || shows("bubble"));
 
   game.run_for(2s);

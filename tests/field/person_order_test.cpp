@@ -1,6 +1,8 @@
 #include <ranges>
 
 #include "engine/visitors.h"
+#include "engine/windows.h"
+#include "standin/scene/camera.h"
 #include "standin/scene/farm_view.h"
 #include "standin/windows/engine_dialogs.h"
 #include "standin/windows/model_node.h"
@@ -42,6 +44,17 @@ TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
   EXPECT_EQ(journal().statistics.count("exp_obtaining order_npc  3"), 1);
   EXPECT_EQ(journal().social_actions.count("order:fulfill og_order npc=sheriff"), 1);
   EXPECT_EQ(actor(game, "sheriff").find_model("main")->animation(), "done");
+  // The rewards rise from where he stands, the first one lowest.
+  std::vector<rectangle> rising;
+  for (const auto& each : standin::node_of(game.engine().windows().top_desktop()).children()) {
+    if (each->find_child("drop_count")) rising.push_back(each->screen_rect());
+  }
+  ASSERT_FALSE(rising.empty());
+  const auto lowest = std::ranges::min(rising, {}, &rectangle::y);
+  const screen_point sheriff =
+      game.get<standin::camera>().world_to_screen(actor(game, "sheriff").get_world_position());
+  EXPECT_NEAR(lowest.center().x, sheriff.x, 3);
+  EXPECT_NEAR(lowest.y, sheriff.y, 3);
   game.run_until([&] { return on_field("sheriff") == 0; }, "the sheriff leaves");
 
   tap_actor(game, "townswoman");
