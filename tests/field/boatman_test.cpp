@@ -187,11 +187,11 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(link().sent.count("brek_boatman_product_obtained_command"), 1);
   EXPECT_EQ(game.count("saw"), 2 + count);
   EXPECT_EQ(drops().count(concat("saw=", count)), 1);
-  // The goods rise from the boat.
-  const rectangle drop = game.at("drop_count").parent()->screen_rect();
+  // The goods rise from the boat, which rocks a little since.
+  const rectangle drop = game.at("drop_count").parent()->rect();
   const screen_point boat = game.get<standin::camera>().world_to_screen(*fisher->get_boat_camera_position());
-  EXPECT_NEAR(drop.center().x, boat.x, 3);
-  EXPECT_NEAR(drop.y, boat.y, 3);
+  EXPECT_NEAR(drop.center().x, boat.x, 1);
+  EXPECT_NEAR(drop.y, boat.y, 1);
   EXPECT_FALSE(shows("ready_click_fx") || shows("bubble"));
 
   game.run_for(2s);

@@ -47,14 +47,14 @@ TEST_P(person_order, a_visitor_is_put_off_and_then_served) {
   // The rewards rise from where he stands, the first one lowest.
   std::vector<rectangle> rising;
   for (const auto& each : standin::node_of(game.engine().windows().top_desktop()).children()) {
-    if (each->find_child("drop_count")) rising.push_back(each->screen_rect());
+    if (each->find_child("drop_count")) rising.push_back(each->rect());
   }
   ASSERT_FALSE(rising.empty());
   const auto lowest = std::ranges::min(rising, {}, &rectangle::y);
   const screen_point sheriff =
       game.get<standin::camera>().world_to_screen(actor(game, "sheriff").get_world_position());
-  EXPECT_NEAR(lowest.center().x, sheriff.x, 3);
-  EXPECT_NEAR(lowest.y, sheriff.y, 3);
+  EXPECT_NEAR(lowest.center().x, sheriff.x, 0.01);
+  EXPECT_NEAR(lowest.y, sheriff.y, 0.01);
   game.run_until([&] { return on_field("sheriff") == 0; }, "the sheriff leaves");
 
   tap_actor(game, "townswoman");

@@ -2,6 +2,7 @@
 
 #include "engine/controls.h"
 #include "engine/game_state.h"
+#include "engine/windows.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/people.h"
 #include "standin/server/railway.h"
@@ -36,6 +37,20 @@ class at_the_platform : public with_visitors<Test> {
   void visit(std::string_view user_id) {
     game.engine().native().visit_friend(user_id);
     game.settle();
+  }
+
+  // Where each reward on screen rose from: the middle of its lower edge before it rose.
+  std::vector<screen_point> rising_from() {
+    std::vector<screen_point> points;
+    for (const auto& each : standin::node_of(game.engine().windows().top_desktop()).children()) {
+      if (each->find_child("drop_count")) points.push_back({each->rect().center().x, each->rect().y});
+    }
+    return points;
+  }
+  bool rises_from(screen_point origin) {
+    return std::ranges::any_of(rising_from(), [&](screen_point at) {
+      return std::abs(at.x - origin.x) < 0.01 && std::abs(at.y - origin.y) < 0.01;
+    });
   }
 
   bool has_crate(std::string_view name) { return actor(game, "train_1").is_model_visible(name); }
@@ -151,8 +166,10 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   EXPECT_EQ(game.texture("offer_panel_reward_image_1") + " " + game.texture("offer_panel_reward_image_2"),
             concat("ui_icon_star", s, " ui_shop_icon_coin", s));
   EXPECT_EQ(game.texture("goods_image"), "corn");
+  const screen_point box_middle = game.at("box_11").screen_rect().center();
   act_on("box_11", "send_button");
   game.run_for(2.2s);
+  EXPECT_TRUE(rises_from(box_middle));
   EXPECT_EQ(game.count("corn"), 25);
   EXPECT_TRUE(has_crate("1_1") && !has_crate("1_2"));
   EXPECT_TRUE(game.shown("box_11/box_cap") && !game.shown("box_11/box_sheet") && game.shown("info_label"));
@@ -181,7 +198,11 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   game.picture("train_loaded");
   tap_train();
   EXPECT_TRUE(game.shown("box_23/avatar_icon") && has_crate("2_3"));
+  std::vector<screen_point> reward_icons;
+  for (const auto* icon : {"reward_image_1", "reward_image_2", "reward_image_3"})
+    reward_icons.push_back(game.at(icon).screen_rect().center());
   game.tap("train_button");
+  for (const screen_point icon : reward_icons) EXPECT_TRUE(rises_from(icon)) << icon.x << ", " << icon.y;
   tap_train();
   EXPECT_EQ(game.open_dialog_count(), 0);
   game.settle();

@@ -57,7 +57,9 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
     if (visitor && std::abs(visitor->get_world_position().y - track_y) < 2)
       EXPECT_TRUE(crossing.npc_crossing);
   };
-  for (const auto* kind : {"jill", "sheriff"}) {
+  // Each parks at the end of the way into her place: jill in the first, the sheriff in the second.
+  const std::pair<const char*, world_position> arrivals[] = {{"jill", {32.5, 1.5}}, {"sheriff", {37, -0.5}}};
+  for (const auto& [kind, parked_at] : arrivals) {
     crossing.is_running = true;
     const auto visitor = invite(kind);
     run_for(20s);
@@ -70,6 +72,7 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
     crossing.is_running = true;
     run_until([&] { return watch(visitor), visitor->is_active(); }, "it crosses all the same");
     EXPECT_FALSE(crossing.npc_crossing);
+    EXPECT_EQ(visitor->get_world_position(), parked_at) << kind;
   }
   EXPECT_EQ(manager.npc_visual("sheriff")->place, 2);
 
