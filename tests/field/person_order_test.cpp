@@ -1,4 +1,5 @@
 #include <ranges>
+#include <set>
 
 #include "engine/visitors.h"
 #include "engine/windows.h"
@@ -115,6 +116,22 @@ TEST_P(person_order, every_visitor_shows_its_own_portrait_line_and_voice) {
     EXPECT_TRUE(game.at("btn2").active() && game.at("btn3").active());
     game.tap("ui_person_order/btn2");
     game.settle();
+  }
+}
+
+TEST_P(person_order, a_woman_greets_in_three_ways_and_a_man_in_two) {
+  for (const auto& [kind, voice, voices] :
+       {std::tuple{"jill", "npc_woman_", std::set{1, 2, 3}}, {"sheriff", "npc_man_", std::set{1, 2}}}) {
+    bring(kind);
+    std::set<int> heard;
+    for (int greeting = 0; greeting < 30; ++greeting) {
+      tap_actor(game, kind);
+      const std::string played = journal().sounds.lines().back();
+      ASSERT_TRUE(played.starts_with(voice)) << played;
+      heard.insert(std::stoi(played.substr(std::string_view(voice).size())));
+      game.tap("ui_person_order/btn3");
+    }
+    EXPECT_EQ(heard, voices) << kind;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "standin/server/people.h"
 #include "standin/server/railway.h"
 #include "standin/windows/engine_dialogs.h"
+#include "standin/windows/progress_node.h"
 #include "visitor_test.h"
 
 namespace brek::test {
@@ -352,6 +353,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
+  EXPECT_NEAR(game.find("progress").as<standin::progress_node>()->fraction(),
+              1 - 3s / seconds(railway.offer_length), 0.01);
   const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end) -
                             std::chrono::ceil<whole_seconds>(game.server().now());
   EXPECT_EQ(game.caption("timer"), concat(seconds_left.count(), " s"));
@@ -361,7 +364,15 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
 
   home.process_end = game.server().now() + 61s;
   game.set_count("gold", 1);
+  // The second wagon asks for goods that have no picture: its card keeps the layout's.
+  const int second_item = std::exchange(home.load.orders.at(2).item_id, 999);
   game.tap_object("platform");
+  const auto& types = game.engine().object_factory();
+  EXPECT_EQ(
+      game.texture("order1_image") + " " + game.texture("order2_image") + " " + game.texture("order3_image"),
+      concat(types.get_object_info_by_type_id(home.load.orders.at(1).item_id)->shop_image_path, " unknown ",
+             types.get_object_info_by_type_id(home.load.orders.at(3).item_id)->shop_image_path));
+  home.load.orders.at(2).item_id = second_item;
   game.tap("send_button");
   game.tap("ui_not_enough_gold/ok_button");
   game.run_for(2s);
@@ -369,6 +380,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   // The bar fills as the wait passes.
   EXPECT_NEAR(game.find("capacity_progress").as<progress_bar>()->pos(),
               seconds(railway.cooldown_time - 59s).count(), 1);
+  EXPECT_NEAR(game.find("capacity_progress").as<standin::progress_node>()->fraction(),
+              1 - 59s / seconds(railway.cooldown_time), 0.01);
   EXPECT_EQ(game.caption("timer_label"), "59 s");
   game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);
