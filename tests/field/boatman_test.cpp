@@ -4,6 +4,7 @@
 #include "field/boatman/ui_hunter_search.h"
 #include "standin/client/boatman_agent.h"
 #include "standin/client/network_accounts.h"
+#include "standin/scene/camera.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/quest_book.h"
 #include "standin/windows/engine_dialogs.h"
@@ -38,12 +39,36 @@ class with_boatman : public Test {
   }
 
   bool shows(std::string_view model) { return fisher->object()->is_model_visible(model); }
+  standin::animated_model& part(std::string_view model) {
+    auto* found = actor(game, "boatman").find_model(model);
+    if (!found) throw std::runtime_error(concat("the boat has no ", model));
+    return *found;
+  }
+  std::string skin(std::string_view model, std::string_view slot) {
+    const auto& skins = part(model).skins;
+    const auto found = skins.find(slot);
+    return found == skins.end() ? "" : found->second;
+  }
+  // The picture in the bubble over him, which the engine is also told of.
   std::string bubble() {
-    return shows("bubble") ? game.template get<standin::boatman_agent>().bubble_thought_icon : "";
+    if (!shows("bubble")) return "";
+    const auto& agent = game.template get<standin::boatman_agent>();
+    EXPECT_EQ(skin("bubble", "npc_bubble.png_1"), "npc_bubble");
+    EXPECT_EQ(std::tuple(agent.bubble_bg_icon, agent.bubble_thought_icon),
+              std::tuple(std::string("npc_bubble"), skin("bubble", "bubble_example.png_1")));
+    return skin("bubble", "bubble_example.png_1");
+  }
+  std::string picture_of(std::string_view type_name) {
+    return game.engine().object_factory().get_object_info_by_type_name(type_name)->shop_image_path;
+  }
+  int boat_sleep_sounds() {
+    const auto& sounds = game.template get<standin::journal>().sounds;
+    return sounds.count("boat_sleep_1") + sounds.count("boat_sleep_2");
   }
   const standin::recent_lines& drops() { return game.template get<standin::farm_view>().drops; }
 
   using Test::game;
+  ui_utils ui{game.engine()};
   standin::boathouse& books = game.server().template get<standin::boathouse>();
   boatman_actor* fisher = nullptr;
 };
@@ -52,14 +77,45 @@ using boatman_cycle = with_boatman<device_test>;
 ON_BOTH_DEVICES(boatman_cycle);
 
 TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) {
+  game.run_until([this] { return fisher->is_moving_in(); }, "the boat to set out");
+  EXPECT_EQ(part("main").animation(), "walk_in");
+  game.tap_object("berth");
+  EXPECT_EQ(game.caption("tooltip"), "The boatman is on his way");
   wait_for_mooring();
+  EXPECT_EQ(part("main").animation(), "idle");
   EXPECT_EQ(bubble(), "sale_bubble");
   tap_boat();
+  EXPECT_EQ(game.caption("replic_text"), "Do you want to hire me?");
   EXPECT_EQ(game.caption("hire_cell_0/days_lbl"), "1 day");
   EXPECT_EQ(game.caption("hire_cell_2/discount_lbl"), "-29%");
   EXPECT_EQ(game.caption("hire_cell_2/price") + " " + game.caption("hire_cell_2/new_price_lbl"), "35 25");
   EXPECT_FALSE(game.shown("hire_cell_1/discount_star") || game.shown("hire_cell_3/price") ||
                game.shown("timer_text_lbl"));
+  // Each row: its days, its price, and the new price of a discount.
+  const std::tuple<std::string_view, std::string_view, std::string_view> hire_rows[] = {
+      {"1 day", "5", ""}, {"3 days", "12", ""}, {"10 days", "35", "25"}, {"", "", ""}};
+  for (int row = 0; const auto& [days, price, promo] : hire_rows) {
+    const auto cell = [row](std::string_view tag) { return concat("hire_cell_", row, "/", tag); };
+    SCOPED_TRACE(cell(""));
+    const bool is_offer = !days.empty();
+    for (const auto* tag : {"days_lbl", "bucks_icon", "price"})
+      EXPECT_EQ(game.shown(cell(tag)), is_offer) << tag;
+    EXPECT_EQ(game.shown(cell("no_thanks_lbl")), !is_offer);
+    for (const auto* tag : {"old_price_img", "discount_star", "new_price_lbl"})
+      EXPECT_EQ(game.shown(cell(tag)), !promo.empty()) << tag;
+    if (is_offer)
+      EXPECT_EQ(game.caption(cell("days_lbl")) + "/" + game.caption(cell("price")), concat(days, "/", price));
+    if (!promo.empty()) EXPECT_EQ(game.caption(cell("new_price_lbl")), promo);
+    // A price without a discount is centred across its row, raised above where a discounted one stands.
+    if (is_offer && promo.empty()) {
+      const rectangle price_at = game.at(cell("price")).rect();
+      const rectangle icon_at = game.at(cell("bucks_icon")).rect();
+      EXPECT_NEAR(std::min(price_at.x, icon_at.x) + std::max(price_at.right(), icon_at.right()),
+                  game.at(concat("hire_cell_", row)).rect().w, 1e-9);
+      EXPECT_NEAR(price_at.y, game.at("hire_cell_2/price").rect().y + 14, 1e-9);
+    }
+    ++row;
+  }
   game.picture("ui_hunter_hire");
   game.tap("hire_cell_2/item_btn");
   game.settle();
@@ -74,8 +130,13 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_FALSE(game.shown("ui_hunter_target"));
   game.tap("cell_0/item_1");
   EXPECT_EQ(game.caption("target_name_lbl"), "Saw");
+  EXPECT_EQ(game.texture("target_icon"), picture_of("saw"));
+  game.run_for(1s);
+  EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().hire_time()));
   game.picture("ui_hunter_search");
   game.tap("search_btn");
+  game.run_until([&] { return part("main").animation() == "walk_away"; }, "the boat to sail away", 2s);
+  EXPECT_EQ(journal().sounds.count("boat_start"), 1);
   game.run_for(10s);
   EXPECT_EQ(journal().quest_events.count("tutorial:boatman_search_product 1"), 1);
   EXPECT_FALSE(shows("main"));
@@ -86,6 +147,17 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "saw");
   game.picture("boatman_moored");
   tap_boat();
+  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what you want");
+  EXPECT_EQ(game.caption("timer_text_lbl"), "Hired for another");
+  EXPECT_TRUE(game.shown("timer_time_lbl") && !game.shown("speedup_button"));
+  EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().hire_time()));
+  for (int box = 1; box <= 3; ++box) {
+    const auto [units, coins] = *books.record.get_group(box - 1);
+    SCOPED_TRACE(box);
+    EXPECT_EQ(game.caption(concat("box_", box, "/info_text")), concat("x", units));
+    EXPECT_EQ(game.caption(concat("box_", box, "/count")), to_text(coins));
+    EXPECT_EQ(game.texture(concat("box_", box, "/item_icon")), picture_of("saw"));
+  }
   const auto [count, price] = *books.record.get_group(1);
   EXPECT_EQ(game.caption("box_2/info_text"), concat("x", count));
   EXPECT_EQ(game.caption("box_2/count"), to_text(price));
@@ -93,6 +165,8 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   game.tap("box_2/big_btn");
   EXPECT_EQ(journal().quest_events.count("tutorial:before_move_out 1"), 1);
   EXPECT_FALSE(fisher->is_stay());
+  EXPECT_EQ(part("main").animation(), "walk_away");
+  EXPECT_EQ(journal().sounds.count("boat_start"), 2);
   game.settle();
   EXPECT_EQ(game.count("coins"), 5000 - price);
   EXPECT_EQ(journal().quest_events.count("tutorial:boatman_buy_product 1"), 1);
@@ -100,8 +174,11 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(game.caption("tooltip"), "The boatman is bringing your goods");
 
   wait_for_mooring();
-  EXPECT_TRUE(shows("cargo_boat") && shows("ready_click_fx"));
+  EXPECT_TRUE(shows("cargo_boat") && shows("ready_click_fx") && !shows("bubble"));
+  EXPECT_EQ(skin("cargo_boat", "cargo_texture.png_1"), picture_of("saw"));
+  EXPECT_EQ(part("ready_click_fx").animation(), "ready_in");
   game.run_for(1s);
+  EXPECT_EQ(part("ready_click_fx").animation(), "ready");
   game.picture("boatman_delivery");
   tap_boat();
   EXPECT_FALSE(shows("cargo_boat"));
@@ -110,11 +187,20 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(link().sent.count("brek_boatman_product_obtained_command"), 1);
   EXPECT_EQ(game.count("saw"), 2 + count);
   EXPECT_EQ(drops().count(concat("saw=", count)), 1);
+  // The goods rise from the boat, which rocks a little since.
+  const rectangle drop = game.at("drop_count").parent()->rect();
+  const screen_point boat = game.get<standin::camera>().world_to_screen(*fisher->get_boat_camera_position());
+  EXPECT_NEAR(drop.center().x, boat.x, 1);
+  EXPECT_NEAR(drop.y, boat.y, 1);
   EXPECT_FALSE(shows("ready_click_fx") || shows("bubble"));
 
   game.run_for(2s);
   tap_boat();
+  EXPECT_EQ(boat_sleep_sounds(), 6);
   EXPECT_EQ(game.caption("speedup_button/price"), "3");
+  EXPECT_EQ(game.caption("replic_text"), "I need to rest");
+  EXPECT_EQ(game.caption("timer_text_lbl"), "Next search in");
+  EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().time_to_free_search()));
   game.picture("ui_hunter_rest");
   game.tap("speedup_button");
   game.settle();
@@ -130,9 +216,33 @@ class boatman : public with_boatman<game_test> {
     const auto lock = fisher->dialog_locks().lock();
     open_test_dialog<Dialog>(game, ui, *fisher);
   }
-
-  ui_utils ui{game.engine()};
 };
+
+TEST_F(boatman, his_boat_carries_each_part_where_the_field_expects_it) {
+  wait_for_mooring();
+  EXPECT_EQ(part("main").resource, "npc_hunter");
+  EXPECT_EQ(part("main").translation, (world_position{48.75, -20.2, 0}));
+  const std::tuple<std::string_view, std::string_view, std::string_view> parts[] = {
+      {"ready_assistance_fx", "ready_assistance_fx", "ready_fx"},
+      {"ready_click_fx", "click_fx", "ready_fx"},
+      {"bubble", "npc_bubble_model", "bubble"},
+      {"cargo_boat", "cargo_boat", "boat"}};
+  for (const auto& [name, resource, placeholder] : parts) {
+    const auto& each = part(name);
+    EXPECT_EQ(std::tuple(each.resource, each.parent, each.placeholder),
+              std::tuple(std::string(resource), std::string("main"), std::string(placeholder)));
+    EXPECT_EQ(shows(name), name == "bubble") << name;
+  }
+}
+
+TEST_F(boatman, without_a_promotion_his_bubble_shows_the_boat) {
+  for (auto& option : books.terms.hire) option.promotion.reset();
+  wait_for_mooring();
+  EXPECT_EQ(bubble(), picture_of("boat"));
+  tap_boat();
+  EXPECT_FALSE(game.shown("hire_cell_2/discount_star") || game.shown("hire_cell_2/new_price_lbl"));
+  EXPECT_EQ(game.caption("hire_cell_2/price"), "35");
+}
 
 TEST_F(boatman, a_refresh_leaves_the_dialog_as_it_is_even_under_a_finger) {
   open_goods("corn");
@@ -152,7 +262,9 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
   books.terms.level = 13;
   tap_boat();
   EXPECT_EQ(game.caption("tooltip"), "Needs level 13");
+  EXPECT_EQ(standin::node_of(game.at("tooltip")).style.color, (rgba{0, 0, 0, 1}));
   EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(boat_sleep_sounds(), 0);
 
   books.terms.level = 12;
   game.set_count("gold", 4);
@@ -164,6 +276,9 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
   open_goods("corn");
   game.set_count("coins", 0);
   game.tap("box_1/big_btn");
+  EXPECT_EQ(game.caption("ui_message_box/text") + "|" + game.caption("ui_message_box/btn1_text") + "|" +
+                game.caption("ui_message_box/btn2_text"),
+            "Need more coins. Buy?|Yes|No");
   game.tap("btn1");
   EXPECT_TRUE(game.shown("ui_add_coins") && game.shown("ui_main_hunter"));
   EXPECT_EQ(
@@ -177,7 +292,9 @@ TEST_F(boatman, after_a_refused_purchase_he_comes_back_with_the_same_goods) {
   link().refuse_next("brek_boatman_buy_product_command");
   game.tap("box_3/big_btn");
   game.settle();
-  EXPECT_EQ(game.caption("ui_message_box/text"), "buy product failed!");
+  EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text") + "|" +
+                game.caption("ui_message_box/btn1_text"),
+            "buy product failed!|buy product failed!|Ok");
   EXPECT_TRUE(drops().lines().empty());
   game.tap("btn1");
 
@@ -197,6 +314,10 @@ TEST_F(boatman, a_delivery_waits_for_room_and_for_the_servers_word) {
   const int capacity = std::exchange(game.server().home().barn_capacity, 0);
   tap_boat();
   EXPECT_TRUE(shows("cargo_boat_model") && !shows("cargo_boat"));
+  const auto& cargo = part("cargo_boat_model");
+  EXPECT_EQ(std::tuple(cargo.resource, cargo.parent, cargo.placeholder),
+            std::tuple(game.engine().object_factory().get_object_info_by_type_name("cheese")->model_path,
+                       std::string("main"), std::string("boat")));
 
   game.server().home().barn_capacity = capacity;
   link().refuse_next("brek_boatman_product_obtained_command");

@@ -41,6 +41,18 @@ TEST_F(cargo, a_help_record_decides_over_the_slot_and_needs_the_level) {
   }
 }
 
+TEST(cargo_help, only_the_trains_requests_count_each_under_its_slot_id) {
+  const help_record asked{help_status::asked};
+  const help_records all = {{"locomotive_slot:a", asked},
+                            {"locomotive_slot:7", asked},
+                            {"x_locomotive_slot:b", asked},
+                            {"market_slot:7", asked},
+                            {"c", asked}};
+  std::vector<std::string> slots;
+  for (const auto& [slot_id, record] : locomotive_help_data(all)) slots.push_back(slot_id);
+  EXPECT_THAT(slots, ::testing::UnorderedElementsAre("a", "7", "x_b"));
+}
+
 TEST_F(cargo, helpers_are_listed_box_by_box_and_only_three_wagons_count) {
   const auto helped = [](const char* id) {
     return locomotive_slot{id, slot_state::filled_by_friend, "2001"};

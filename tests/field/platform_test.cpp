@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include "engine/controls.h"
 #include "engine/game_state.h"
+#include "engine/windows.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/people.h"
 #include "standin/server/railway.h"
 #include "standin/windows/engine_dialogs.h"
+#include "standin/windows/progress_node.h"
 #include "support/recording_canvas.h"
 #include "visitor_test.h"
 
@@ -37,6 +41,20 @@ class at_the_platform : public with_visitors<Test> {
     game.settle();
   }
 
+  // Where each reward on screen rose from: the middle of its lower edge before it rose.
+  std::vector<screen_point> rising_from() {
+    std::vector<screen_point> points;
+    for (const auto& each : standin::node_of(game.engine().windows().top_desktop()).children()) {
+      if (each->find_child("drop_count")) points.push_back({each->rect().center().x, each->rect().y});
+    }
+    return points;
+  }
+  bool rises_from(screen_point origin) {
+    return std::ranges::any_of(rising_from(), [&](screen_point at) {
+      return std::abs(at.x - origin.x) < 0.01 && std::abs(at.y - origin.y) < 0.01;
+    });
+  }
+
   bool has_crate(std::string_view name) { return actor(game, "train_1").is_model_visible(name); }
   int drops_of(std::string_view line) { return game.template get<standin::farm_view>().drops.count(line); }
 
@@ -47,15 +65,113 @@ class at_the_platform : public with_visitors<Test> {
 using platform_cycle = at_the_platform<device_test>;
 ON_BOTH_DEVICES(platform_cycle);
 
+// What a part of a box shows: its picture, unless that is left empty, and whether it is visible.
+struct box_part {
+  std::string_view tag;
+  std::string picture;
+  bool visible;
+};
+
+TEST_P(platform_cycle, every_box_shows_the_parts_of_its_type_on_either_farm) {
+  const std::string s = game.is_tablet() ? "_ipad" : "";
+  for (const bool is_own : {true, false}) {
+    SCOPED_TRACE(is_own ? "own farm" : "friend's farm");
+    auto& station = is_own ? home : *railway.station_of(game.server().farm_of("2001"));
+    // A box of each type: open, filled by the owner, asked for, filled by a friend.
+    station.load.orders.at(1) = {
+        game.type_id("milk"),
+        3,
+        {.exp = 8, .coins = 54},
+        {{"a"}, {"b", slot_state::filled_by_owner}, {"c"}, {"d", slot_state::filled_by_friend, "2002"}}};
+    station.asked = {{"c", game.server().now() + 1h}};
+    if (!is_own) visit("2001");
+    game.run_for(0.2s);
+    tap_train();
+
+    EXPECT_EQ(game.at("train_regular").visible(), is_own);
+    EXPECT_EQ(game.at("train_grayscale").visible(), !is_own);
+    const std::string wood = is_own ? "wood" : "gray";
+    const std::vector<box_part> plain = {
+        {"main_box", concat("icon_box_", wood, s), true},
+        {"help_box", concat("icon_box_blue", s), false},
+        {"main_box_front_fake", concat("icon_box_front_wood", s), is_own},
+        {"help_box_front_fake", concat("icon_box_front_blue", s), false},
+    };
+    const std::pair<std::string_view, std::vector<box_part>> boxes[] = {
+        {"box_11",
+         {{"box_cap", concat("icon_box_", wood, "_cap", s), false},
+          {"box_help_mark", "", false},
+          {"box_sheet", "", true},
+          {"offer_icon", "milk", false},
+          {"box_icon", "milk", is_own},
+          {"box_icon_grayscale", "milk", !is_own}}},
+        {"box_12",
+         {{"box_cap", concat("icon_box_", wood, "_cap", s), true},
+          {"box_help_mark", "", false},
+          {"box_sheet", "", false}}},
+        {"box_13",
+         {{"box_cap", concat("icon_box_blue_cap", s), false},
+          {"box_help_mark", "", true},
+          {"box_sheet", "", true},
+          {"box_icon", "milk", true},
+          {"box_icon_grayscale", "", false}}},
+        {"box_14",
+         {{"box_cap", concat("icon_box_blue_cap", s), true},
+          {"box_help_mark", "", false},
+          {"box_sheet", "", false},
+          {"avatar_icon", "", true}}},
+    };
+    for (const auto& [box, parts] : boxes) {
+      std::vector<box_part> expected = parts;
+      if (box == "box_11" || box == "box_12") expected.insert(expected.end(), plain.begin(), plain.end());
+      for (const auto& [tag, picture, visible] : expected) {
+        const std::string path = concat(box, "/", tag);
+        EXPECT_EQ(game.at(path).visible(), visible) << path;
+        if (!picture.empty()) EXPECT_EQ(game.texture(path), picture) << path;
+      }
+      if (game.at(concat(box, "/box_sheet")).visible())
+        EXPECT_EQ(game.caption(concat(box, "/count")), "3") << box;
+      // The sheet is turned by -0.35 about an eye at (0.3, 0.407) of its size.
+      for (const auto* sheet : {"sheet_transformer", "sheet_transformer_avatar"}) {
+        if (std::string_view(sheet) == "sheet_transformer_avatar" && box != "box_14") continue;
+        auto& turned = game.at(concat(box, "/", sheet));
+        const widget_transform& transform = turned.transform();
+        EXPECT_NEAR(transform.scale_width, std::cos(-0.35), 1e-9) << box << "/" << sheet;
+        EXPECT_NEAR(transform.anchor.x, turned.rect().w * 0.3, 1e-9) << box << "/" << sheet;
+        EXPECT_NEAR(transform.anchor.y, turned.rect().h * 0.407, 1e-9) << box << "/" << sheet;
+      }
+    }
+    game.tap("close_button");
+  }
+}
+
 TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   tap_train();
   EXPECT_TRUE(game.shown("info_label") && game.shown("box_23") && !game.shown("box_24"));
   EXPECT_FALSE(game.at("send_button").active() || game.at("help_button").active());
+  const std::string s = game.is_tablet() ? "_ipad" : "";
+  for (int slot = 1; const auto& [amount, icon] :
+                     {std::pair{"88", "ui_icon_star"}, {"210", "ui_shop_icon_coin"}, {"10", "icon_ticket"}}) {
+    EXPECT_EQ(game.caption(concat("reward_label_", slot)), amount);
+    EXPECT_EQ(game.texture(concat("reward_image_", slot++)), concat(icon, s));
+  }
   game.tap("train_button");
+  EXPECT_EQ(game.caption("ui_native_message_box/title") + "/" + game.caption("ui_native_message_box/text") +
+                "/" + game.caption("ui_native_message_box/ok_button"),
+            "Fill all the boxes first/Fill all the boxes first/Ok");
   game.tap("ui_native_message_box/ok_button");
 
+  game.tap("box_11");
+  EXPECT_EQ(game.caption("goods_available_label") + game.caption("goods_need_label"), "30/5");
+  EXPECT_EQ(standin::node_of(game.at("goods_available_label")).style.color, (rgba{0, 0, 0, 1}));
+  EXPECT_EQ(game.caption("offer_panel_reward_1") + " " + game.caption("offer_panel_reward_2"), "4 22");
+  EXPECT_EQ(game.texture("offer_panel_reward_image_1") + " " + game.texture("offer_panel_reward_image_2"),
+            concat("ui_icon_star", s, " ui_shop_icon_coin", s));
+  EXPECT_EQ(game.texture("goods_image"), "corn");
+  const screen_point box_middle = game.at("box_11").screen_rect().center();
   act_on("box_11", "send_button");
   game.run_for(2.2s);
+  EXPECT_TRUE(rises_from(box_middle));
   EXPECT_EQ(game.count("corn"), 25);
   EXPECT_TRUE(has_crate("1_1") && !has_crate("1_2"));
   EXPECT_TRUE(game.shown("box_11/box_cap") && !game.shown("box_11/box_sheet") && game.shown("info_label"));
@@ -71,6 +187,7 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   game.tap("box_33");
   game.run_for(0.6s);
   EXPECT_EQ(game.caption("goods_available_label") + game.caption("goods_need_label"), "0/2");
+  EXPECT_EQ(standin::node_of(game.at("goods_available_label")).style.color, (rgba{0.62, 0.14, 0, 1}));
   game.picture("ui_platform_dlg");
   game.tap("send_button");
   game.tap("btn1");
@@ -83,7 +200,11 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   game.picture("train_loaded");
   tap_train();
   EXPECT_TRUE(game.shown("box_23/avatar_icon") && has_crate("2_3"));
+  std::vector<screen_point> reward_icons;
+  for (const auto* icon : {"reward_image_1", "reward_image_2", "reward_image_3"})
+    reward_icons.push_back(game.at(icon).screen_rect().center());
   game.tap("train_button");
+  for (const screen_point icon : reward_icons) EXPECT_TRUE(rises_from(icon)) << icon.x << ", " << icon.y;
   tap_train();
   EXPECT_EQ(game.open_dialog_count(), 0);
   game.settle();
@@ -98,6 +219,17 @@ TEST_P(platform_cycle, a_train_is_filled_sent_and_hurried_back) {
   game.press(first_item);
   EXPECT_TRUE(game.shown("item_popup"));
   game.release(first_item);
+  ASSERT_EQ(home.load.orders.size(), 3U);
+  for (const auto& [wagon, order] : home.load.orders) {
+    const object_info& item = *game.engine().object_factory().get_object_info_by_type_id(order.item_id);
+    SCOPED_TRACE(item.type_name);
+    EXPECT_EQ(game.texture(concat("order", wagon, "_image")), item.shop_image_path);
+    const screen_point touch = game.reach(concat("order", wagon, "_touch"));
+    game.press(touch);
+    EXPECT_EQ(game.caption("item_popup"), item.product_name);
+    game.release(touch);
+    EXPECT_FALSE(game.shown("item_popup"));
+  }
   game.picture("ui_platform_arrival_dlg");
   game.tap("send_button");
   game.run_for(20s);
@@ -161,13 +293,18 @@ using platform = at_the_platform<game_test>;
 
 TEST_F(platform, friends_are_asked_three_times_and_the_owner_may_still_fill_an_asked_box) {
   tap_train();
+  game.tap("box_11");
+  const double label_width = game.at("help_label").rect().w;
+  EXPECT_TRUE(game.at("help_button").active() && game.shown("exclamation") && game.shown("сounter"));
+  EXPECT_EQ(game.caption("count_label"), "3");
   for (const auto* box : {"box_11", "box_12", "box_13"}) {
     act_on(box, "help_button");
     game.run_for(1.3s);
   }
   game.tap("box_14");
-  EXPECT_FALSE(game.at("help_button").active() || game.shown("сounter"));
+  EXPECT_FALSE(game.at("help_button").active() || game.shown("сounter") || game.shown("exclamation"));
   EXPECT_EQ(game.caption("count_label"), "1");
+  EXPECT_DOUBLE_EQ(game.at("help_label").rect().w, label_width + 1.2 * game.at("exclamation").rect().w);
   EXPECT_TRUE(game.shown("box_13/help_box") && game.shown("box_13/box_help_mark"));
 
   act_on("box_13", "send_button");
@@ -235,6 +372,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   home.process_end = std::chrono::ceil<whole_seconds>(game.server().now()) + 3s;
   tap_train();
   EXPECT_NEAR(game.find("progress").as<progress_bar>()->pos(), seconds(railway.offer_length - 3s).count(), 1);
+  EXPECT_NEAR(game.find("progress").as<standin::progress_node>()->fraction(),
+              1 - 3s / seconds(railway.offer_length), 0.01);
   const auto seconds_left = std::chrono::ceil<whole_seconds>(home.process_end) -
                             std::chrono::ceil<whole_seconds>(game.server().now());
   EXPECT_EQ(game.caption("timer"), concat(seconds_left.count(), " s"));
@@ -244,7 +383,15 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
 
   home.process_end = game.server().now() + 61s;
   game.set_count("gold", 1);
+  // The second wagon asks for goods that have no picture: its card keeps the layout's.
+  const int second_item = std::exchange(home.load.orders.at(2).item_id, 999);
   game.tap_object("platform");
+  const auto& types = game.engine().object_factory();
+  EXPECT_EQ(
+      game.texture("order1_image") + " " + game.texture("order2_image") + " " + game.texture("order3_image"),
+      concat(types.get_object_info_by_type_id(home.load.orders.at(1).item_id)->shop_image_path, " unknown ",
+             types.get_object_info_by_type_id(home.load.orders.at(3).item_id)->shop_image_path));
+  home.load.orders.at(2).item_id = second_item;
   game.tap("send_button");
   game.tap("ui_not_enough_gold/ok_button");
   game.run_for(2s);
@@ -252,6 +399,8 @@ TEST_F(platform, both_dialogs_follow_the_timetable_and_close_when_their_time_is_
   // The bar fills as the wait passes.
   EXPECT_NEAR(game.find("capacity_progress").as<progress_bar>()->pos(),
               seconds(railway.cooldown_time - 59s).count(), 1);
+  EXPECT_NEAR(game.find("capacity_progress").as<standin::progress_node>()->fraction(),
+              1 - 59s / seconds(railway.cooldown_time), 0.01);
   EXPECT_EQ(game.caption("timer_label"), "59 s");
   game.run_for(home.process_end - game.server().now() + 0.2s);
   EXPECT_EQ(game.open_dialog_count(), 0);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "field/railroad/brek_railroad.h"
 #include "field/railroad/train_logic.h"
@@ -32,6 +34,43 @@ class train : public game_test {
   std::string events;
 };
 
+// A piece of track as the field holds it, its place in hundredths.
+using track_piece = std::tuple<std::string, long, long, long, bool>;
+
+track_piece piece_at(std::string_view model, world_position at, bool unique) {
+  const auto hundredths = [](double value) { return std::lround(value * 100); };
+  return {std::string(model), hundredths(at.x), hundredths(at.y), hundredths(at.z), unique};
+}
+
+std::multiset<track_piece> laid_track(game_driver& game) {
+  std::multiset<track_piece> pieces;
+  for (const auto& each : game.get<standin::scene_stage>().static_objects()) {
+    if (each.name.starts_with("rr_")) pieces.insert(piece_at(each.name, each.position, each.unique));
+  }
+  return pieces;
+}
+
+struct track_row {
+  std::string_view model;
+  double first_x;
+  double y;
+  int count;
+  double step;
+};
+
+std::multiset<track_piece> track_of(
+    std::initializer_list<std::tuple<std::string_view, double, double>> pieces,
+    std::initializer_list<track_row> rows) {
+  std::multiset<track_piece> track;
+  constexpr double z = -0.15;
+  for (const auto& [model, x, y] : pieces) track.insert(piece_at(model, {x, y, z}, true));
+  for (const auto& row : rows) {
+    for (int index = 0; index < row.count; ++index)
+      track.insert(piece_at(row.model, {row.first_x + index * row.step, row.y, z}, false));
+  }
+  return track;
+}
+
 TEST_F(train, only_the_last_request_before_the_model_has_loaded_runs) {
   EXPECT_FALSE(logic.is_train_on_station() || logic.get_train_ph_world_position("2_3"));
   logic.run_train_out([&] { events += "out"; });
@@ -43,6 +82,7 @@ TEST_F(train, only_the_last_request_before_the_model_has_loaded_runs) {
 
   run_for(20s);
   EXPECT_EQ(events, "in");
+  EXPECT_EQ(body().find_model("train")->animation(), "idle_in");
   EXPECT_GT(logic.get_train_ph_world_position("2_3")->x, on_the_way);
   EXPECT_EQ(journal().sounds.count("train_stop"), 1);
   EXPECT_EQ(allocations_in([&] { logic.process(); }), 0U);
@@ -85,8 +125,50 @@ TEST_F(train, a_crate_appears_once_and_goes_with_its_box) {
   EXPECT_FALSE(body().is_model_visible("2_3"));
 }
 
+TEST_F(train, its_body_and_each_boxs_crate_hang_where_the_field_expects_them) {
+  using enum box_type;
+  logic.move_train_to_station();
+  const auto& types = game.engine().object_factory();
+  const auto* engine = body().find_model("train");
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(engine->resource, types.get_object_info_by_type_name("train")->model_path);
+  EXPECT_EQ(engine->translation, (world_position{4, 0, -0.2}));
+  const std::string crate_model = types.get_object_info_by_type_name("train_box")->model_path;
+  const auto crate_of = [](int wagon, int place) { return concat(wagon, "_", place); };
+  for (int wagon = 1; wagon <= 3; ++wagon) {
+    for (int place = 1; place <= 4; ++place) {
+      const std::string name = crate_of(wagon, place);
+      SCOPED_TRACE(name);
+      const auto* crate = body().find_model(name);
+      ASSERT_TRUE(crate);
+      EXPECT_EQ(std::tuple(crate->resource, crate->parent, crate->placeholder),
+                std::tuple(crate_model, std::string("train"), name));
+      for (const box_type type : {regular, help, unknown, closed, help_closed}) {
+        logic.update_cargos({{{{wagon, place}, {.type = type}}}});
+        for (int other = 0; other < 12; ++other) {
+          const std::string other_name = crate_of(other / 4 + 1, other % 4 + 1);
+          EXPECT_EQ(body().is_model_visible(other_name),
+                    other_name == name && (type == closed || type == help_closed))
+              << other_name << " for a box of type " << static_cast<int>(type);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(train, building_the_platform_mends_the_track_and_brings_the_first_train) {
+  const auto broken = track_of({{"rr_broken_bridge", 56.9, -10.5},
+                                {"rr_end_of_line", 47.6, -10.6},
+                                {"rr_end_of_line_dirt", 49.4, -10.6},
+                                {"rr_broken_end_of_line", 63.3, -10.5}},
+                               {{"rr_fragment", -4, -10.6, 9, 6},
+                                {"rr_fragment_dirt", -10.0, -10.6, 10, 6},
+                                {"rr_broken_fragment", 76.97, -10.5, 4, 24}});
+  const auto whole = track_of({{"rr_bridge", 56.9, -10.5}}, {{"rr_fragment", -4, -10.6, 25, 6},
+                                                             {"rr_fragment_dirt", -11.6, -10.6, 11, 6},
+                                                             {"rr_fragment_dirt", 66.5, -10.6, 14, 6}});
   EXPECT_EQ(pieces_of("rr_"), 23 + 4);
+  EXPECT_EQ(laid_track(game), broken);
   game.tap_world({56, -5});
   game.picture("railroad_broken");
 
@@ -96,6 +178,7 @@ TEST_F(train, building_the_platform_mends_the_track_and_brings_the_first_train) 
   for (const auto* added : {"platform", "berth"}) check_railroad(game.engine().scene_objects(), added);
   EXPECT_EQ(pieces_of("rr_"), 50 + 1);
   EXPECT_EQ(pieces_of("rr_bridge"), 1);
+  EXPECT_EQ(laid_track(game), whole);
   game.picture("railroad_whole");
 
   game.tap_object("platform");

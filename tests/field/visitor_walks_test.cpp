@@ -57,7 +57,9 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
     if (visitor && std::abs(visitor->get_world_position().y - track_y) < 2)
       EXPECT_TRUE(crossing.npc_crossing);
   };
-  for (const auto* kind : {"jill", "sheriff"}) {
+  // Each parks at the end of the way into her place: jill in the first, the sheriff in the second.
+  const std::pair<const char*, world_position> arrivals[] = {{"jill", {32.5, 1.5}}, {"sheriff", {37, -0.5}}};
+  for (const auto& [kind, parked_at] : arrivals) {
     crossing.is_running = true;
     const auto visitor = invite(kind);
     run_for(20s);
@@ -70,6 +72,7 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
     crossing.is_running = true;
     run_until([&] { return watch(visitor), visitor->is_active(); }, "it crosses all the same");
     EXPECT_FALSE(crossing.npc_crossing);
+    EXPECT_EQ(visitor->get_world_position(), parked_at) << kind;
   }
   EXPECT_EQ(manager.npc_visual("sheriff")->place, 2);
 
@@ -82,20 +85,65 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
   run_until([&] { return watch(jill), !jill; }, "she finishes her way");
 }
 
+// The girl of the first two orders is the first country girl; the one of the third walks like everyone else.
 TEST_F(visitor_walks, the_first_country_girl_neither_crosses_nor_strolls_and_asks_for_what_is_there) {
-  desk.orders_counter = 0;
-  crossing.is_running = true;
-  const auto girl = invite("country_girl");
-  run_until([&] { return girl->is_active(); }, "she parks");
-  const world_position place = girl->get_world_position();
-  manager.create_new_npc("country_girl");
-  for (int second = 0; second < 12; ++second) {
-    run_for(1s);
-    EXPECT_EQ(girl->get_world_position(), place);
+  auto& sent = engine.get<standin::server_link>().sent;
+  for (const int orders_before : {0, 1, 2}) {
+    SCOPED_TRACE(orders_before);
+    desk.orders_counter = orders_before;
+    crossing.is_running = true;
+    const int requests = sent.count("brek_create_npc_with_order_command");
+    const auto girl = invite("country_girl");
+    manager.create_new_npc("country_girl");
+    EXPECT_EQ(sent.count("brek_create_npc_with_order_command"), requests + 1);
+    if (orders_before == 2) {
+      run_for(20s);
+      EXPECT_FALSE(girl->is_active()) << "she waits before the crossing";
+    } else {
+      run_until([&] { return girl->is_active(); }, "she parks");
+      const world_position place = girl->get_world_position();
+      for (int second = 0; second < 12; ++second) {
+        run_for(1s);
+        EXPECT_EQ(girl->get_world_position(), place);
+        EXPECT_TRUE(girl->object->is_model_visible("bubble"));
+      }
+    }
+    if (orders_before == 0) {
+      EXPECT_EQ(desk.orders["country_girl"].front(), (reward_item{"corn", -1}));
+      EXPECT_EQ(allocations_in([&] { manager.process(); }), 0U);
+    }
+    desk.orders.erase("country_girl");
+    manager.reset();
+    step();
   }
-  EXPECT_EQ(engine.get<standin::server_link>().sent.count("brek_create_npc_with_order_command"), 1);
-  EXPECT_EQ(desk.orders["country_girl"].front(), (reward_item{"corn", -1}));
-  EXPECT_EQ(allocations_in([&] { manager.process(); }), 0U);
+}
+
+TEST_F(visitor_walks, one_asked_for_while_both_places_are_held_takes_the_first) {
+  for (const auto* kind : {"jill", "sheriff"}) {
+    const auto visitor = invite(kind);
+    run_until([&] { return visitor->is_active(); }, "it parks");
+  }
+  EXPECT_EQ(invite("townsman")->place, 1);
+}
+
+// Hurried by two seconds at the start, it is where an invited one is two seconds later.
+TEST_F(visitor_walks, a_visitor_whose_order_is_restored_walks_in_two_seconds_ahead) {
+  constexpr int frames_ahead = 2s / game_driver::frame;
+  const auto walk_of = [&](const ref<visitor_visual>& visitor, int frames) {
+    std::vector<world_position> way;
+    for (int frame = 0; frame < frames; ++frame, step()) way.push_back(visitor->get_world_position());
+    return way;
+  };
+  const auto invited = walk_of(invite("jill"), frames_ahead + 20);
+  manager.reset();
+  run_until([&] { return static_cast<bool>(manager.npc_visual("jill")); }, "her order brings her back");
+  const auto restored = walk_of(manager.npc_visual("jill"), 20);
+
+  const auto distance = [](world_position a, world_position b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const double frame_of_walking = distance(invited[frames_ahead], invited[frames_ahead + 1]);
+  ASSERT_GT(frame_of_walking, 0);
+  for (int frame = 0; frame < 20; ++frame)
+    EXPECT_LE(distance(restored[frame], invited[frame + frames_ahead]), 1.5 * frame_of_walking) << frame;
 }
 
 TEST_F(visitor_walks, one_that_a_lesson_takes_over_blocks_neither_the_train_nor_other_visitors) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/game_state.h"
 #include "field/visitors/npc_configs.h"
 #include "standin/client/network_accounts.h"
@@ -9,6 +11,57 @@ namespace {
 
 const std::string create_command = "brek_create_npc_with_order_command";
 const std::string deal_command = "brek_to_deal_with_npc_command";
+
+// A leg as the walker is told it: each step's route, its options and its animation.
+std::string walked(const npc_steps& leg) {
+  std::string told;
+  for (const npc_step& step : leg) {
+    if (step.spline) {
+      told += concat(step.spline->file, step.spline->reverse ? " reversed" : "",
+                     step.spline->from_current ? " from here" : "", " ");
+    }
+    told +=
+        concat(step.is_point ? "jump " : "", step.animation.name, step.animation.loop ? " looping" : "", ";");
+  }
+  return told;
+}
+
+TEST(visitor_configuration, names_every_leg_of_both_places) {
+  const npc_configs configs;
+  ASSERT_EQ(configs.sequences.size(), 2U);
+  ASSERT_EQ(configs.final_positions.size(), 2U);
+  const auto walk_of = [](std::string_view first) -> std::string { return concat(first, " move looping;"); };
+  for (int place = 1; place <= 2; ++place) {
+    SCOPED_TRACE(place);
+    const std::string suffix = place == 1 ? "" : "_2";
+    const visitor_sequence& way = configs.sequences[static_cast<std::size_t>(place - 1)];
+    const std::pair<const npc_steps&, std::string> rows[] = {
+        {way.move_in, concat("npc_track_in_1", suffix, ".xml")},
+        {way.cross_in, concat("npc_track_in_2", suffix, ".xml")},
+        {way.move_in_1, concat("npc_track_in_3", suffix, ".xml")},
+        {way.country_girl_move_in, "country_girl_track_in.xml"},
+        {way.move_out, concat("npc_track_out_1", suffix, ".xml")},
+        {way.cross_out, concat("npc_track_out_2", suffix, ".xml")},
+        {way.move_out_1, concat("npc_track_out_3", suffix, ".xml")},
+    };
+    for (const auto& [leg, route] : rows) EXPECT_EQ(walked(leg), walk_of(route));
+    EXPECT_EQ(way.idle.main, "idle_1");
+    EXPECT_EQ(way.idle.events, (std::vector<std::string>{"idle_2", "idle_3", "idle_4"}));
+    EXPECT_EQ(way.idle.wait_time, 5000ms);
+
+    const final_position& parking = configs.final_positions[static_cast<std::size_t>(place - 1)];
+    EXPECT_EQ(walked({parking.park_in}), walk_of(concat("npc_track_parking_", place, ".xml")));
+    EXPECT_EQ(walked({parking.park_out}), walk_of(concat("npc_track_parking_out_", place, ".xml")));
+    EXPECT_EQ(parking.idle_move.splines,
+              (std::vector<std::string>{concat("npc_track_walk_", place, "_1.xml"),
+                                        concat("npc_track_walk_", place, "_2.xml"),
+                                        concat("npc_track_walk_", place, "_3.xml")}));
+    EXPECT_EQ(walked({{.animation = parking.idle_move.animation}}), "move looping;");
+  }
+  EXPECT_EQ(npc_configs::supported_npc,
+            (std::array<std::string_view, 5>{"sheriff", "jill", "country_girl", "townsman", "townswoman"}));
+  EXPECT_EQ(std::tuple(npc_configs::dialog_animation, npc_configs::accept), std::tuple("chatter", "done"));
+}
 
 class visitors : public with_visitors<game_test> {
  protected:
@@ -53,12 +106,25 @@ TEST_F(visitors, a_parked_one_stands_with_its_bubble_and_strolls_without) {
   bring("jill");
   auto& jill = actor(game, "jill");
   const world_position place = jill.get_world_position();
+  const std::set<std::string_view> standing = {"idle_1", "idle_2", "idle_3", "idle_4"};
   for (int round = 0; round < 4; ++round) {
     game.run_for(5s);
     EXPECT_TRUE(jill.is_model_visible("bubble"));
+    EXPECT_TRUE(standing.contains(jill.find_model("main")->animation()));
     game.run_until([&] { return jill.get_world_position() != place; }, "she strolls", 5.1s);
     EXPECT_FALSE(jill.is_model_visible("bubble"));
-    game.run_until([&] { return jill.is_model_visible("bubble"); }, "she stands");
+    EXPECT_EQ(jill.find_model("main")->animation(), "move");
+    // Her three strolls from the place: up to the left, up to the right, and down.
+    int stroll = 1;
+    game.run_until(
+        [&] {
+          const world_position at = jill.get_world_position();
+          if (at.y < place.y - 0.1) stroll = 3;
+          if (stroll == 1 && at.x > place.x + 0.1) stroll = 2;
+          return jill.is_model_visible("bubble");
+        },
+        "she stands");
+    EXPECT_EQ(stroll, round % 3 + 1) << round;
     EXPECT_EQ(jill.get_world_position(), place);
   }
 }

@@ -9,9 +9,12 @@ constexpr milliseconds latency = 120ms;
 
 }  // namespace
 
+// Priority 0 sends a command at once, which is all that the game asks for; there is no queue for others.
 void server_link::schedule(std::unique_ptr<server_command> command, command_callbacks callbacks,
-                           int /*priority*/) {
+                           int priority) {
   const std::shared_ptr<const server_command> shared = std::move(command);
+  if (priority != 0)
+    log_.error(concat(shared->class_name(), " is scheduled with priority ", priority, ", not at once"));
   send(shared->class_name(), [this, shared] { return server_.execute(*shared); }, std::move(callbacks));
 }
 
