@@ -1,4 +1,5 @@
 #include "core/ui_message_box.h"
+#include "standin/windows/node.h"
 #include "support/game_test.h"
 
 namespace brek::test {
@@ -99,6 +100,11 @@ TEST_P(message_box, a_long_strip_is_cut_to_the_body_and_stays_clear_of_a_grown_t
   EXPECT_NEAR(rect("message_box_spinboard").center().x, rect("ui_message_box").w / 2, 0.01);
   EXPECT_NEAR(rect("text_area").y, rect("message_box_spinboard").top(), 0.01);
   EXPECT_NEAR(rect("text_area").top(), rect("separator").y, 0.01);
+  std::string strip;
+  for (const auto& cell : standin::node_of(game.at("message_box_spinboard")).children())
+    strip += cell->find_child("cell_image")->texture_name() + "=" +
+             cell->find_child("cell_label")->caption() + " ";
+  EXPECT_EQ(strip, "corn=1 milk=2 egg=3 axe=4 bread=5 pie=6 ");
   game.picture("ui_message_box_strip");
 }
 

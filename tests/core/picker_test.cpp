@@ -57,6 +57,7 @@ TEST_P(picker, the_market_lists_the_stock_largest_first_and_frames_one_pick) {
 
   game.tap("barn_button");
   EXPECT_EQ(first_items(1), "milk ");
+  EXPECT_EQ(game.caption("title_label"), "Barn");
   EXPECT_GT(game.at("tab_barn_bg").rect().w, game.at("tab_silo_bg").rect().w);
   EXPECT_EQ(host.heard, "silo corn=7 wheat=3 barn ");
 }
@@ -66,6 +67,7 @@ TEST_P(picker, the_boatman_lists_tools_first_scarcest_first_and_no_materials) {
   game.set_count("plank", 0);
   open(picker_mode::hunter_dlg);
   EXPECT_EQ(first_items(5), "saw axe cheese pie wool ");
+  EXPECT_EQ(game.caption("title_label"), "What shall I look for?");
   EXPECT_FALSE(game.shown("capacity_progress_background"));
   EXPECT_EQ(game.at("bg_items_shed").rect().h, game.at("ui_hunter_target").rect().h);
   game.picture("picker_boatman");

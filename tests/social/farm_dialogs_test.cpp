@@ -142,6 +142,28 @@ TEST_P(farm_dialogs, another_language_changes_the_texts_and_survives_a_restart) 
   EXPECT_EQ(game.engine().strings().load("*BrekYes"), "Yes");
 }
 
+TEST_P(farm_dialogs, each_language_shows_its_own_title_and_flag) {
+  const std::vector<std::string> codes{"ru", "en", "de", "ko", "fr", "zh", "es", "jp", "pt", "it", "tr"};
+  const std::string_view rows[] = {"Russian russian",  "English american",  "German germany",
+                                   "Korean korean",    "French french",     "Chinese chinese",
+                                   "Spanish spanish",  "Japanese japanese", "Portuguese portuguese",
+                                   "Italian italiano", "Turkish turkish"};
+  dialogs().open("ui_languages_dlg", languages_params{4, codes});
+  const auto& shown = standin::node_of(game.at("languages_table")).children();
+  ASSERT_EQ(shown.size(), codes.size());
+  for (std::size_t row = 0; row < codes.size(); ++row) {
+    widget& each = *shown.at(row);
+    const std::string flag = each.find_child("flag")->texture_name();
+    const std::string suffix = game.is_tablet() ? "_ipad" : "";
+    ASSERT_TRUE(flag.starts_with("flag_") && flag.ends_with(suffix)) << flag;
+    EXPECT_EQ(concat(each.find_child("language_lbl")->caption(), " ",
+                     flag.substr(5, flag.size() - 5 - suffix.size())),
+              rows[row]);
+    EXPECT_EQ(each.find_child("check")->visible(), row == 3) << codes[row];
+  }
+  game.picture("ui_languages_dlg_all");
+}
+
 TEST(preference_store, keeps_the_language_in_its_folder_and_says_when_it_cannot) {
   const std::string root = concat(::testing::TempDir(), "brek_preferences_", getpid());
   EXPECT_TRUE(standin::preference_store(root + "/brek").save_language_code("ru"));
