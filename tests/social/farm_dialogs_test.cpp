@@ -43,8 +43,8 @@ TEST_P(farm_dialogs, the_farm_is_renamed_from_its_card_with_thirty_characters_at
   EXPECT_EQ(game.caption("farm_name"), "Sunny Acres");
   EXPECT_EQ(game.caption("star_count") + " " + game.caption("likes_count"), "12 27");
   EXPECT_EQ(concat(game.caption("day_run_wagon_count"), " ", game.caption("day_visit_count"), " ",
-                   game.caption("shop_profit_value")),
-            "0 3 0");
+                   game.caption("shop_profit_value"), " ", game.caption("subscribers_count")),
+            "0 3 0 0");
   game.picture("ui_statistics");
 
   game.tap("rename_button");
@@ -115,6 +115,11 @@ TEST_P(farm_dialogs, an_unnamed_farm_is_called_after_its_owner_who_alone_may_ren
     game.settle();
     EXPECT_EQ(game.caption("farm_name") + " " + game.caption("ui_statistics/star_count"), expected);
   }
+  // A friend's farm has figures of its own in every label.
+  EXPECT_EQ(concat(game.caption("day_run_wagon_count"), " ", game.caption("day_visit_count"), " ",
+                   game.caption("shop_profit_value"), " ", game.caption("likes_count"), " ",
+                   game.caption("subscribers_count")),
+            "6 5 840 41 0");
   game.tap("rename_button");
   EXPECT_EQ(game.open_dialog_count(), 1);
 }
