@@ -22,7 +22,8 @@ ON_BOTH_DEVICES(message_box);
 
 TEST_P(message_box, plain_text_has_one_red_centred_button_that_closes_it) {
   ui.show_message_box("Howdy");
-  EXPECT_EQ(game.caption("title"), "Howdy");
+  EXPECT_EQ(game.caption("title") + "|" + game.caption("text") + "|" + game.caption("btn1_text"),
+            "Howdy|Howdy|Ok");
   EXPECT_TRUE(game.shown("btn1_image_red"));
   EXPECT_FALSE(game.shown("btn2") || game.shown("close_button") || game.shown("message_box_spinboard"));
   EXPECT_NEAR(rect("btn1").center().x, rect("ui_message_box").w / 2, 0.01);
@@ -48,6 +49,34 @@ TEST_P(message_box, each_button_runs_its_callback_while_the_box_is_open) {
     EXPECT_EQ(ran, button);
     EXPECT_EQ(game.open_dialog_count(), 0);
   }
+}
+
+TEST_P(message_box, the_toolkit_passes_on_the_texts_the_ok_types_and_the_first_callback_only) {
+  std::string ran;
+  ui.show_message_box_ext({.dlg_title = "Sure?",
+                           .dlg_text = "Sell it all",
+                           .btn1_text = "Sell",
+                           .btn2_text = "Keep",
+                           .btn1_ok_type = true,
+                           .btn2_ok_type = true,
+                           .with_close = true,
+                           .items_list_image = {"corn"},
+                           .items_list_text = {"1"},
+                           .btn1_callback = [&] { ran += "btn1 "; },
+                           .btn2_callback = [&] { ran += "btn2 "; }});
+  EXPECT_EQ(game.caption("title") + "|" + game.caption("text") + "|" + game.caption("btn1_text") + "|" +
+                game.caption("btn2_text"),
+            "Sure?|Sell it all|Sell|Keep");
+  EXPECT_TRUE(game.shown("btn1_image_green") && game.shown("btn2_image_green"));
+  EXPECT_FALSE(game.shown("close_button") || game.shown("message_box_spinboard"));
+  game.tap("btn2");
+  EXPECT_EQ(ran, "");
+
+  ui.show_message_box_ext(
+      {.dlg_text = "Sell it all", .btn1_text = "Sell", .btn1_callback = [&] { ran += "btn1 "; }});
+  EXPECT_TRUE(game.shown("btn1_image_red"));
+  game.tap("btn1");
+  EXPECT_EQ(ran, "btn1 ");
 }
 
 TEST_P(message_box, a_replaced_hook_gets_no_sound_and_no_close) {
