@@ -71,6 +71,18 @@ TEST_P(picker, the_boatman_lists_tools_first_scarcest_first_and_no_materials) {
   EXPECT_FALSE(game.shown("capacity_progress_background"));
   EXPECT_EQ(game.at("bg_items_shed").rect().h, game.at("ui_hunter_target").rect().h);
   game.picture("picker_boatman");
+
+  for (const auto& [crop, count] : std::map<std::string, int>{{"corn", 7},
+                                                              {"clover", 3},
+                                                              {"wheat", 12},
+                                                              {"carrot", 1},
+                                                              {"bean", 5},
+                                                              {"pumpkin", 9},
+                                                              {"apple", 2}})
+    game.set_count(crop, count);
+  game.tap("silo_button");
+  EXPECT_EQ(first_items(7), "carrot apple clover bean corn pumpkin wheat ");
+  EXPECT_EQ(game.caption("title_label"), "What shall I look for?");
 }
 
 TEST_P(picker, scrolling_picks_nothing_and_a_long_touch_brings_its_row_into_view) {
