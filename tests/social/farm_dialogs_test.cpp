@@ -80,7 +80,10 @@ TEST_P(farm_dialogs, an_empty_name_is_not_sent_and_a_refused_one_is_reported) {
   link().refuse_next("brek_set_farm_name_command");
   dialog->end_dialog();
   game.settle();
-  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Rename farm failed");
+  EXPECT_EQ(
+      concat(game.caption("ui_native_message_box/title"), "|", game.caption("ui_native_message_box/text"),
+             "|", game.caption("ui_native_message_box/ok_button")),
+      "Error|Rename farm failed|Ok");
   EXPECT_EQ(farm_name(), "Sunny Acres");
 }
 

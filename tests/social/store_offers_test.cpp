@@ -102,7 +102,10 @@ TEST_P(packs_sale, a_failed_purchase_says_so_and_brings_nothing) {
   link().refuse_next("purchase");
   game.tap("sale_1/buy_for_btn");
   game.settle();
-  EXPECT_EQ(game.caption("ui_native_message_box/text"), "The purchase did not go through");
+  EXPECT_EQ(
+      concat(game.caption("ui_native_message_box/title"), "|", game.caption("ui_native_message_box/text"),
+             "|", game.caption("ui_native_message_box/ok_button")),
+      "The purchase did not go through|The purchase did not go through|Ok");
   EXPECT_EQ(game.open_dialog_count(), 1);
   EXPECT_EQ(game.count("gold"), gold);
 }
