@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/ui_message_box.h"
 #include "standin/windows/node.h"
 #include "support/game_test.h"
@@ -138,9 +140,17 @@ TEST_P(message_box, a_long_strip_is_cut_to_the_body_and_stays_clear_of_a_grown_t
 }
 
 TEST_P(message_box, grows_until_the_text_fits_and_then_scrolls) {
+  ui.show_message_box_ext({.dlg_title = "Fits", .dlg_text = words(1), .btn1_text = "Ok"});
+  const rectangle fitting = rect("ui_message_box");
+  game.tap("btn1");
+
   ui.show_message_box_ext({.dlg_title = "Fits", .dlg_text = words(12), .btn1_text = "Ok"});
   EXPECT_GT(rect("ui_message_box").w, 280 * unit());
   EXPECT_LE(rect("text").h, rect("text_area").h);
+  // Both sides grow by a tenth at each step.
+  const double steps = std::log(rect("ui_message_box").w / fitting.w) / std::log(1.1);
+  EXPECT_NEAR(steps, std::round(steps), 1e-6);
+  EXPECT_NEAR(rect("ui_message_box").h, fitting.h * std::pow(1.1, std::round(steps)), 1e-6);
   game.tap("btn1");
 
   ui.show_message_box_ext({.dlg_title = "Scrolls", .dlg_text = words(80), .btn1_text = "Ok"});

@@ -31,6 +31,11 @@ class picker : public device_test {
  protected:
   picker_host& open(picker_mode mode) { return open_test_dialog<picker_host>(game, ui, mode); }
 
+  // The opacities of the silo's and the barn's tab.
+  std::pair<double, double> tab_alphas() {
+    return {game.at("tab_silo_bg").transform().alpha, game.at("tab_barn_bg").transform().alpha};
+  }
+
   std::string first_items(int count) {
     std::string names;
     for (int at = 0; at < count; ++at)
@@ -47,6 +52,7 @@ TEST_P(picker, the_market_lists_the_stock_largest_first_and_frames_one_pick) {
   const auto& host = open(picker_mode::market_sale);
   EXPECT_EQ(first_items(4), "bean corn wheat  ");
   EXPECT_EQ(game.caption("title_label"), "Silo");
+  EXPECT_EQ(tab_alphas(), std::pair(0.6, 0.5));
 
   game.tap("cell_0/item_2");
   game.tap("cell_1/item_1");
@@ -59,6 +65,7 @@ TEST_P(picker, the_market_lists_the_stock_largest_first_and_frames_one_pick) {
   EXPECT_EQ(first_items(1), "milk ");
   EXPECT_EQ(game.caption("title_label"), "Barn");
   EXPECT_GT(game.at("tab_barn_bg").rect().w, game.at("tab_silo_bg").rect().w);
+  EXPECT_EQ(tab_alphas(), std::pair(0.5, 0.6));
   EXPECT_EQ(host.heard, "silo corn=7 wheat=3 barn ");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ class recording_canvas : public standin::canvas {
  public:
   struct drawing {
     std::string glyph_or_text;
-    bool gray = false;  // Of a look.
-    rgba color;         // Of a text.
+    bool gray = false;         // Of a look.
+    rgba color;                // Of a text.
+    std::optional<rgba> fill;  // Of a look.
     rectangle area;
     standin::text_style style;  // Of a text.
   };
@@ -39,7 +41,8 @@ class recording_canvas : public standin::canvas {
   void clip(rectangle /*area*/) override {}
   void multiply_alpha(double /*alpha*/) override {}
   void draw_look(const standin::look& picture, rectangle area, double /*unit*/, bool gray) override {
-    drawings.push_back({.glyph_or_text = picture.glyph, .gray = gray, .area = on_screen(area)});
+    drawings.push_back(
+        {.glyph_or_text = picture.glyph, .gray = gray, .fill = picture.fill, .area = on_screen(area)});
   }
   void draw_text(std::string_view text, const standin::text_style& style, rectangle area) override {
     drawings.push_back(
