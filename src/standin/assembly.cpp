@@ -10,6 +10,7 @@
 #include "standin/resources/resource_manager.h"
 #include "standin/scene/farm_view.h"
 #include "standin/scene/field_input.h"
+#include "standin/start_up_settings.h"
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
 #include "standin/windows/engine_dialogs.h"
@@ -68,6 +69,7 @@ void add_platform(const assembly& with) {
   with.parts.add<journal, statistics_service, social_feed>();
   with.parts.add<game_host>(with.log);
   with.parts.add<tutorial_gate>();
+  with.parts.add<start_up_settings>();
 }
 
 void add_windows(const assembly& with) {

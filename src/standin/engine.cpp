@@ -5,6 +5,7 @@
 #include "standin/game_host.h"
 #include "standin/part_services.h"
 #include "standin/scene/farm_loader.h"
+#include "standin/start_up_settings.h"
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
 #include "standin/windows/screen.h"
@@ -22,10 +23,7 @@ engine::engine(server& host, device_profile device, const text_measurer& metrics
   get<game_host>().set_game(start(*services_));
   get<game_host>().call([this](game_layer& game) {
     get<tutorial_gate>().tutorial = &game.tutorial();
-    // There is no GPU and no memory pressure here, but the answers are asked for as on a phone.
-    memory_limit_config limits;
-    game.calc_resources_memory_limit(limits);
-    game.override_graphics_workarounds();
+    get<start_up_settings>().ask(game);
   });
   get<farm_loader>().load(server::player_id);
 }

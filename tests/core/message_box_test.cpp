@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "core/ui_message_box.h"
+#include "standin/windows/node.h"
 #include "support/game_test.h"
 
 namespace brek::test {
@@ -21,7 +24,8 @@ ON_BOTH_DEVICES(message_box);
 
 TEST_P(message_box, plain_text_has_one_red_centred_button_that_closes_it) {
   ui.show_message_box("Howdy");
-  EXPECT_EQ(game.caption("title"), "Howdy");
+  EXPECT_EQ(game.caption("title") + "|" + game.caption("text") + "|" + game.caption("btn1_text"),
+            "Howdy|Howdy|Ok");
   EXPECT_TRUE(game.shown("btn1_image_red"));
   EXPECT_FALSE(game.shown("btn2") || game.shown("close_button") || game.shown("message_box_spinboard"));
   EXPECT_NEAR(rect("btn1").center().x, rect("ui_message_box").w / 2, 0.01);
@@ -47,6 +51,34 @@ TEST_P(message_box, each_button_runs_its_callback_while_the_box_is_open) {
     EXPECT_EQ(ran, button);
     EXPECT_EQ(game.open_dialog_count(), 0);
   }
+}
+
+TEST_P(message_box, the_toolkit_passes_on_the_texts_the_ok_types_and_the_first_callback_only) {
+  std::string ran;
+  ui.show_message_box_ext({.dlg_title = "Sure?",
+                           .dlg_text = "Sell it all",
+                           .btn1_text = "Sell",
+                           .btn2_text = "Keep",
+                           .btn1_ok_type = true,
+                           .btn2_ok_type = true,
+                           .with_close = true,
+                           .items_list_image = {"corn"},
+                           .items_list_text = {"1"},
+                           .btn1_callback = [&] { ran += "btn1 "; },
+                           .btn2_callback = [&] { ran += "btn2 "; }});
+  EXPECT_EQ(game.caption("title") + "|" + game.caption("text") + "|" + game.caption("btn1_text") + "|" +
+                game.caption("btn2_text"),
+            "Sure?|Sell it all|Sell|Keep");
+  EXPECT_TRUE(game.shown("btn1_image_green") && game.shown("btn2_image_green"));
+  EXPECT_FALSE(game.shown("close_button") || game.shown("message_box_spinboard"));
+  game.tap("btn2");
+  EXPECT_EQ(ran, "");
+
+  ui.show_message_box_ext(
+      {.dlg_text = "Sell it all", .btn1_text = "Sell", .btn1_callback = [&] { ran += "btn1 "; }});
+  EXPECT_TRUE(game.shown("btn1_image_red"));
+  game.tap("btn1");
+  EXPECT_EQ(ran, "btn1 ");
 }
 
 TEST_P(message_box, a_replaced_hook_gets_no_sound_and_no_close) {
@@ -99,13 +131,26 @@ TEST_P(message_box, a_long_strip_is_cut_to_the_body_and_stays_clear_of_a_grown_t
   EXPECT_NEAR(rect("message_box_spinboard").center().x, rect("ui_message_box").w / 2, 0.01);
   EXPECT_NEAR(rect("text_area").y, rect("message_box_spinboard").top(), 0.01);
   EXPECT_NEAR(rect("text_area").top(), rect("separator").y, 0.01);
+  std::string strip;
+  for (const auto& cell : standin::node_of(game.at("message_box_spinboard")).children())
+    strip += cell->find_child("cell_image")->texture_name() + "=" +
+             cell->find_child("cell_label")->caption() + " ";
+  EXPECT_EQ(strip, "corn=1 milk=2 egg=3 axe=4 bread=5 pie=6 ");
   game.picture("ui_message_box_strip");
 }
 
 TEST_P(message_box, grows_until_the_text_fits_and_then_scrolls) {
+  ui.show_message_box_ext({.dlg_title = "Fits", .dlg_text = words(1), .btn1_text = "Ok"});
+  const rectangle fitting = rect("ui_message_box");
+  game.tap("btn1");
+
   ui.show_message_box_ext({.dlg_title = "Fits", .dlg_text = words(12), .btn1_text = "Ok"});
   EXPECT_GT(rect("ui_message_box").w, 280 * unit());
   EXPECT_LE(rect("text").h, rect("text_area").h);
+  // Both sides grow by a tenth at each step.
+  const double steps = std::log(rect("ui_message_box").w / fitting.w) / std::log(1.1);
+  EXPECT_NEAR(steps, std::round(steps), 1e-6);
+  EXPECT_NEAR(rect("ui_message_box").h, fitting.h * std::pow(1.1, std::round(steps)), 1e-6);
   game.tap("btn1");
 
   ui.show_message_box_ext({.dlg_title = "Scrolls", .dlg_text = words(80), .btn1_text = "Ok"});

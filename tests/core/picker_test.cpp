@@ -31,6 +31,11 @@ class picker : public device_test {
  protected:
   picker_host& open(picker_mode mode) { return open_test_dialog<picker_host>(game, ui, mode); }
 
+  // The opacities of the silo's and the barn's tab.
+  std::pair<double, double> tab_alphas() {
+    return {game.at("tab_silo_bg").transform().alpha, game.at("tab_barn_bg").transform().alpha};
+  }
+
   std::string first_items(int count) {
     std::string names;
     for (int at = 0; at < count; ++at)
@@ -47,6 +52,7 @@ TEST_P(picker, the_market_lists_the_stock_largest_first_and_frames_one_pick) {
   const auto& host = open(picker_mode::market_sale);
   EXPECT_EQ(first_items(4), "bean corn wheat  ");
   EXPECT_EQ(game.caption("title_label"), "Silo");
+  EXPECT_EQ(tab_alphas(), std::pair(0.6, 0.5));
 
   game.tap("cell_0/item_2");
   game.tap("cell_1/item_1");
@@ -57,7 +63,9 @@ TEST_P(picker, the_market_lists_the_stock_largest_first_and_frames_one_pick) {
 
   game.tap("barn_button");
   EXPECT_EQ(first_items(1), "milk ");
+  EXPECT_EQ(game.caption("title_label"), "Barn");
   EXPECT_GT(game.at("tab_barn_bg").rect().w, game.at("tab_silo_bg").rect().w);
+  EXPECT_EQ(tab_alphas(), std::pair(0.5, 0.6));
   EXPECT_EQ(host.heard, "silo corn=7 wheat=3 barn ");
 }
 
@@ -66,9 +74,22 @@ TEST_P(picker, the_boatman_lists_tools_first_scarcest_first_and_no_materials) {
   game.set_count("plank", 0);
   open(picker_mode::hunter_dlg);
   EXPECT_EQ(first_items(5), "saw axe cheese pie wool ");
+  EXPECT_EQ(game.caption("title_label"), "What shall I look for?");
   EXPECT_FALSE(game.shown("capacity_progress_background"));
   EXPECT_EQ(game.at("bg_items_shed").rect().h, game.at("ui_hunter_target").rect().h);
   game.picture("picker_boatman");
+
+  for (const auto& [crop, count] : std::map<std::string, int>{{"corn", 7},
+                                                              {"clover", 3},
+                                                              {"wheat", 12},
+                                                              {"carrot", 1},
+                                                              {"bean", 5},
+                                                              {"pumpkin", 9},
+                                                              {"apple", 2}})
+    game.set_count(crop, count);
+  game.tap("silo_button");
+  EXPECT_EQ(first_items(7), "carrot apple clover bean corn pumpkin wheat ");
+  EXPECT_EQ(game.caption("title_label"), "What shall I look for?");
 }
 
 TEST_P(picker, scrolling_picks_nothing_and_a_long_touch_brings_its_row_into_view) {

@@ -9,7 +9,9 @@
 #include "engine/list_view.h"
 #include "standin/log_book.h"
 #include "standin/scene/farm_view.h"
+#include "standin/windows/screen.h"
 #include "support/game_test.h"
+#include "support/recording_canvas.h"
 #include "support/test_dialog.h"
 
 namespace brek::test {
@@ -94,6 +96,28 @@ TEST_F(toolkit, a_part_that_is_not_there_names_itself_and_its_dialog_and_the_dia
   }
   game.tap("button_friends");
   EXPECT_TRUE(game.shown("ui_friends_panel"));
+}
+
+// Builds its layout as a module that keeps the engine's frame does.
+class framed_dialog : public script_dialog {
+ public:
+  explicit framed_dialog(dialog_context context) : script_dialog(context) {}
+
+  void on_init_dialog() override { dialog_.load_content("ui_message_box"); }
+};
+
+TEST_F(toolkit, a_layout_that_draws_its_own_frame_gets_no_frame_from_the_engine) {
+  const auto panel = game.get<standin::screen>().data().find_look("panel")->fill;
+  const auto framed = [&](widget& dialog) {
+    return std::ranges::any_of(painting_of(dialog), [&](const auto& drawing) {
+      return drawing.fill == panel && drawing.area.w == dialog.rect().w && drawing.area.h == dialog.rect().h;
+    });
+  };
+  ui.show_message_box("Howdy");
+  EXPECT_FALSE(framed(game.at("ui_message_box")));
+  game.tap("btn1");
+  open_test_dialog<framed_dialog>(game, ui);
+  EXPECT_TRUE(framed(game.at("ui_message_box")));
 }
 
 TEST_F(toolkit, a_dialog_opens_once_and_an_unknown_module_not_at_all) {

@@ -1,5 +1,6 @@
 #include "engine/building_boxes.h"
 
+#include "engine/concat.h"
 #include "engine/game_state.h"
 #include "standin/scene/build_effect.h"
 #include "standin/scene/farm_view.h"
@@ -107,9 +108,17 @@ TEST_P(building_boxes, goods_that_find_no_room_bring_the_full_shed_box) {
 }
 
 TEST_P(building_boxes, a_full_shed_box_without_a_callback_just_closes) {
-  dialogs().open("ui_shed_overfill", shed_overfill_params{{"silo_1", "Full"}});
+  dialogs().open("ui_shed_overfill", shed_overfill_params{{"silo_1", "Full", "Room for more"}});
+  EXPECT_EQ(concat(game.texture("barn_image"), "|", game.caption("title_label"), "|",
+                   game.caption("description_label"), "|", game.caption("button_label")),
+            "silo_1|Full|Room for more|Enlarge");
   game.tap("upgrade_button");
   EXPECT_EQ(game.open_dialog_count(), 0);
+
+  dialogs().open("ui_comfirm_build", confirm_build_params{{"barn_1", "Barn", "Build it?"}, site().id, 300});
+  EXPECT_EQ(concat(game.texture("barn_image"), "|", game.caption("title_label"), "|",
+                   game.caption("description_label"), "|", game.caption("button_label")),
+            "barn_1|Barn|Build it?|Build");
 }
 
 }  // namespace

@@ -53,11 +53,28 @@ class building_level : public device_test {
     for (const auto& cell : standin::node_of(game.at("upgrade_factory_spinboard")).children()) {
       if (!cell->is_live()) continue;
       const bool grey = standin::node_of(*cell->find_child("back_button")->parent()).gray;
+      int small_stars = 0;
+      for (const auto* star : {"small_star1", "small_star2", "small_star3"})
+        small_stars += cell->find_child(star)->texture_name() == "icon_star_48";
       looks.push_back(cell->find_child("percent")->caption() + " " +
                       cell->find_child("bonus_image")->texture_name() + " " +
-                      cell->find_child("small_object_image")->texture_name() + (grey ? " grey" : ""));
+                      cell->find_child("small_object_image")->texture_name() + " " +
+                      std::to_string(small_stars) + (grey ? " grey" : ""));
     }
     return looks;
+  }
+
+  // What each cell explains while it is pressed.
+  std::vector<std::string> popups() {
+    std::vector<std::string> texts;
+    for (const auto& cell : standin::node_of(game.at("upgrade_factory_spinboard")).children()) {
+      if (!cell->is_live()) continue;
+      const screen_point middle = cell->find_child("popup_widget")->screen_rect().center();
+      game.press(middle);
+      texts.push_back(game.caption("item_popup"));
+      game.release(middle);
+    }
+    return texts;
   }
 
   auto grey_cells() {
@@ -72,10 +89,11 @@ TEST_P(building_level, each_level_shows_its_bonus_and_explains_it_while_pressed)
   open_from_the_bubble("milk_factory");
   EXPECT_EQ(game.caption("ui_upgrade_factory/title"), "Dairy");
   EXPECT_EQ(game.caption("progress_label"), "1 m 30 s / 10 m ");
+  EXPECT_EQ(game.caption("message"), "Make goods here to raise the building's level");
   EXPECT_EQ(lit_stars(), 2);
-  EXPECT_EQ(cells(),
-            (std::vector<std::string>{"+10% icon_donate_96 icon_cart_128", "+10% icon_star_96 icon_cart_128",
-                                      "+15% icon_clock_96 milk_factory_1 grey"}));
+  EXPECT_EQ(cells(), (std::vector<std::string>{"+10% icon_donate_96 icon_cart_128 1",
+                                               "+10% icon_star_96 icon_cart_128 2",
+                                               "+15% icon_clock_96 milk_factory_1 3 grey"}));
   const screen_point first_cell =
       game.at("upgrade_factory_spinboard").find_child("popup_widget")->screen_rect().center();
   game.press(first_cell);
@@ -83,13 +101,20 @@ TEST_P(building_level, each_level_shows_its_bonus_and_explains_it_while_pressed)
   game.picture("ui_upgrade_factory");
   game.release(first_cell);
   EXPECT_FALSE(game.shown("item_popup"));
+  EXPECT_EQ(popups(), (std::vector<std::string>{
+                          "Goods from this building bring 10% more coins when the wagon delivers them",
+                          "Goods from this building bring 10% more experience when the wagon delivers them",
+                          "Everything is made 15% faster in this building"}));
   game.tap("ui_upgrade_factory/close_button");
 
   open_from_the_bubble("feed_mill");
   EXPECT_EQ(lit_stars(), 0);
-  EXPECT_EQ(cells(), (std::vector<std::string>{"+5% icon_clock_96 feed_mill_1 grey",
-                                               "+10% icon_clock_96 feed_mill_1 grey",
-                                               "+15% icon_clock_96 feed_mill_1 grey"}));
+  EXPECT_EQ(cells(), (std::vector<std::string>{"+5% icon_clock_96 feed_mill_1 1 grey",
+                                               "+10% icon_clock_96 feed_mill_1 2 grey",
+                                               "+15% icon_clock_96 feed_mill_1 3 grey"}));
+  EXPECT_EQ(popups(), (std::vector<std::string>{"Everything is made 5% faster in this building",
+                                                "Everything is made 10% faster in this building",
+                                                "Everything is made 15% faster in this building"}));
 }
 
 TEST_P(building_level, the_progress_runs_on_between_updates_and_stands_when_production_stops) {

@@ -1,5 +1,8 @@
 #include "engine/daily_gift.h"
 
+#include <array>
+
+#include "engine/concat.h"
 #include "social/offers/gift_table.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/quest_book.h"
@@ -60,16 +63,30 @@ TEST_P(daily_gift, is_taken_from_the_hud_once_a_day) {
 }
 
 TEST_P(daily_gift, today_shows_the_engines_gift_and_the_other_days_the_table) {
+  // The calendar's weeks, each a round of experience, cow feed, corn seed, spades and gold.
+  const std::array<std::array<std::string_view, 5>, 6> table{{
+      {"exp+100", "cow_feed+3", "corn+1", "spade+1", "gold+6"},
+      {"exp+500", "cow_feed+4", "corn+2", "spade+2", "gold+8"},
+      {"exp+1000", "cow_feed+5", "corn+3", "spade+3", "gold+9"},
+      {"exp+1500", "cow_feed+6", "corn+4", "spade+4", "gold+12"},
+      {"exp+2000", "cow_feed+7", "corn+5", "spade+5", "gold+14"},
+      {"exp+2500", "cow_feed+9", "corn+6", "spade+6", "gold+15"},
+  }};
   open({7, "milk", 12});
-  EXPECT_EQ(look_of(5), "gold+6 check_image");
-  EXPECT_EQ(look_of(6), "exp+500 check_image");
-  EXPECT_EQ(look_of(8), "milk+12 bg_blue bg_beige check_image");
-  EXPECT_EQ(look_of(9), "spade+2 bg_beige");
-  EXPECT_EQ(look_of(13), "corn+3 bg_beige");
-  EXPECT_EQ(look_of(30), "gold+15 bg_gold");
-  EXPECT_EQ(cell(8).find_child("day_number")->caption(), "Day 8");
+  for (int day = 1; day <= 30; ++day) {
+    const bool last_of_week = day % 5 == 0;
+    std::string expected(table.at((day - 1) / 5).at((day - 1) % 5));
+    if (day < 8) expected += " check_image";
+    if (day == 8) expected = "milk+12 bg_blue bg_beige check_image";
+    if (day > 8) expected += last_of_week ? " bg_gold" : " bg_beige";
+    EXPECT_EQ(look_of(day), expected) << "day " << day;
+    EXPECT_EQ(cell(day).find_child("day_number")->caption(), concat("Day ", day));
+  }
   EXPECT_NEAR(cell(6).rect().x, 0, 0.01);
   game.picture("ui_daily_gift_dlg");
+
+  open({4, "gold", 7});
+  EXPECT_EQ(look_of(5), "gold+7 bg_blue bg_gold check_image");
 }
 
 TEST_P(daily_gift, a_gift_without_a_cell_or_a_count_drops_one_unit) {

@@ -43,8 +43,8 @@ TEST_P(farm_dialogs, the_farm_is_renamed_from_its_card_with_thirty_characters_at
   EXPECT_EQ(game.caption("farm_name"), "Sunny Acres");
   EXPECT_EQ(game.caption("star_count") + " " + game.caption("likes_count"), "12 27");
   EXPECT_EQ(concat(game.caption("day_run_wagon_count"), " ", game.caption("day_visit_count"), " ",
-                   game.caption("shop_profit_value")),
-            "0 3 0");
+                   game.caption("shop_profit_value"), " ", game.caption("subscribers_count")),
+            "0 3 0 0");
   game.picture("ui_statistics");
 
   game.tap("rename_button");
@@ -80,7 +80,10 @@ TEST_P(farm_dialogs, an_empty_name_is_not_sent_and_a_refused_one_is_reported) {
   link().refuse_next("brek_set_farm_name_command");
   dialog->end_dialog();
   game.settle();
-  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Rename farm failed");
+  EXPECT_EQ(
+      concat(game.caption("ui_native_message_box/title"), "|", game.caption("ui_native_message_box/text"),
+             "|", game.caption("ui_native_message_box/ok_button")),
+      "Error|Rename farm failed|Ok");
   EXPECT_EQ(farm_name(), "Sunny Acres");
 }
 
@@ -115,6 +118,11 @@ TEST_P(farm_dialogs, an_unnamed_farm_is_called_after_its_owner_who_alone_may_ren
     game.settle();
     EXPECT_EQ(game.caption("farm_name") + " " + game.caption("ui_statistics/star_count"), expected);
   }
+  // A friend's farm has figures of its own in every label.
+  EXPECT_EQ(concat(game.caption("day_run_wagon_count"), " ", game.caption("day_visit_count"), " ",
+                   game.caption("shop_profit_value"), " ", game.caption("likes_count"), " ",
+                   game.caption("subscribers_count")),
+            "6 5 840 41 0");
   game.tap("rename_button");
   EXPECT_EQ(game.open_dialog_count(), 1);
 }
@@ -140,6 +148,28 @@ TEST_P(farm_dialogs, another_language_changes_the_texts_and_survives_a_restart) 
   game.tap_at(language_row(0));
   EXPECT_TRUE(game.shown("ui_statistics"));
   EXPECT_EQ(game.engine().strings().load("*BrekYes"), "Yes");
+}
+
+TEST_P(farm_dialogs, each_language_shows_its_own_title_and_flag) {
+  const std::vector<std::string> codes{"ru", "en", "de", "ko", "fr", "zh", "es", "jp", "pt", "it", "tr"};
+  const std::string_view rows[] = {"Russian russian",  "English american",  "German germany",
+                                   "Korean korean",    "French french",     "Chinese chinese",
+                                   "Spanish spanish",  "Japanese japanese", "Portuguese portuguese",
+                                   "Italian italiano", "Turkish turkish"};
+  dialogs().open("ui_languages_dlg", languages_params{4, codes});
+  const auto& shown = standin::node_of(game.at("languages_table")).children();
+  ASSERT_EQ(shown.size(), codes.size());
+  for (std::size_t row = 0; row < codes.size(); ++row) {
+    widget& each = *shown.at(row);
+    const std::string flag = each.find_child("flag")->texture_name();
+    const std::string suffix = game.is_tablet() ? "_ipad" : "";
+    ASSERT_TRUE(flag.starts_with("flag_") && flag.ends_with(suffix)) << flag;
+    EXPECT_EQ(concat(each.find_child("language_lbl")->caption(), " ",
+                     flag.substr(5, flag.size() - 5 - suffix.size())),
+              rows[row]);
+    EXPECT_EQ(each.find_child("check")->visible(), row == 3) << codes[row];
+  }
+  game.picture("ui_languages_dlg_all");
 }
 
 TEST(preference_store, keeps_the_language_in_its_folder_and_says_when_it_cannot) {

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/concat.h"
 #include "engine/controls.h"
 #include "social/offers/offer_prices.h"
 #include "standin/scene/farm_view.h"
@@ -11,9 +14,12 @@ namespace {
 using standin::product_list;
 
 TEST(offer_prices, start_coins_come_from_the_last_row_that_the_price_reaches) {
-  for (const auto [price, coins] :
-       {std::pair{44, 450}, {45, 450}, {119, 450}, {120, 1425}, {130, 1425}, {260, 4050}, {3500, 59550}})
-    EXPECT_EQ(get_start_coins(price), coins) << price;
+  // Each row at its threshold and one below it.
+  const std::pair<int, int> rows[] = {{0, 450},      {44, 450},     {45, 450},     {119, 450},
+                                      {120, 1425},   {130, 1425},   {259, 1425},   {260, 4050},
+                                      {499, 4050},   {500, 7800},   {1199, 7800},  {1200, 17550},
+                                      {3499, 17550}, {3500, 59550}, {99999, 59550}};
+  for (const auto [price, coins] : rows) EXPECT_EQ(get_start_coins(price), coins) << price;
 }
 
 class store_test : public device_test {
@@ -28,6 +34,20 @@ class store_test : public device_test {
   }
   int drops(std::string_view line) { return game.get<standin::farm_view>().drops.count(line); }
 
+  // The title, the text and the button of the success box, and what its strip shows.
+  std::string success_box() {
+    std::string look =
+        concat(game.caption("ui_message_box/title"), " | ", game.caption("ui_message_box/text"), " | ",
+               game.caption("ui_message_box/btn1_text"));
+    if (game.shown("ui_message_box/btn1_image_green")) look += " green";
+    if (game.shown("ui_message_box/close_button")) look += " with_close";
+    if (game.shown("message_box_spinboard")) {
+      look += concat(" strip ", game.texture("message_box_spinboard/cell_image"), " ",
+                     game.caption("message_box_spinboard/cell_label"));
+    }
+    return look;
+  }
+
   const int gold = game.count("gold");
 };
 
@@ -37,9 +57,15 @@ ON_BOTH_DEVICES(packs_sale);
 TEST_P(packs_sale, a_bought_pack_is_credited_reported_and_dropped_from_its_box) {
   const int saws = game.count("saw");
   game.tap("button_packs_sale");
-  EXPECT_EQ(game.caption("sale_2/offer_item_name"), "Saw");
-  EXPECT_EQ(game.caption("sale_2/offer_price"), "140");
-  EXPECT_EQ(game.caption("sale_2/btn1_text"), "Buy for $4.99");
+  const std::array<std::string_view, 3> cells{"Axe axe 50 Buy for $1.99", "Saw saw 140 Buy for $4.99",
+                                              "Plank plank 300 Buy for $9.99"};
+  for (int n = 1; n <= 3; ++n) {
+    const std::string cell = concat("sale_", n, "/");
+    EXPECT_EQ(concat(game.caption(cell + "offer_item_name"), " ", game.texture(cell + "offer_item_image"),
+                     " ", game.caption(cell + "offer_price"), " ", game.caption(cell + "btn1_text")),
+              cells.at(n - 1));
+    EXPECT_FALSE(game.shown(cell + "offer_item_model")) << cell;
+  }
   game.picture("ui_packs_sale_dlg");
 
   game.tap("sale_2/buy_for_btn");
@@ -48,6 +74,7 @@ TEST_P(packs_sale, a_bought_pack_is_credited_reported_and_dropped_from_its_box) 
   EXPECT_EQ(game.count("saw"), saws + 10);
   EXPECT_EQ(game.count("gold"), gold + 140 + 14);
   EXPECT_EQ(journal().statistics.count("actions pack brek.pack.saws $4.99"), 1);
+  EXPECT_EQ(success_box(), "Congratulations! | The pack is yours! | Continue green with_close strip saw 10");
   game.picture("ui_packs_sale_dlg_bought");
 
   game.tap("btn1");
@@ -75,7 +102,10 @@ TEST_P(packs_sale, a_failed_purchase_says_so_and_brings_nothing) {
   link().refuse_next("purchase");
   game.tap("sale_1/buy_for_btn");
   game.settle();
-  EXPECT_EQ(game.caption("ui_native_message_box/text"), "The purchase did not go through");
+  EXPECT_EQ(
+      concat(game.caption("ui_native_message_box/title"), "|", game.caption("ui_native_message_box/text"),
+             "|", game.caption("ui_native_message_box/ok_button")),
+      "The purchase did not go through|The purchase did not go through|Ok");
   EXPECT_EQ(game.open_dialog_count(), 1);
   EXPECT_EQ(game.count("gold"), gold);
 }
@@ -160,7 +190,8 @@ TEST_P(flash_sale, gold_is_bought_in_the_store) {
   game.tap("buy_now_btn");
   game.settle();
   EXPECT_EQ(game.count("gold"), gold + 130);
-  EXPECT_EQ(game.caption("ui_message_box/text"), "You have successfully obtained  130  megabucks.");
+  EXPECT_EQ(success_box(),
+            "Congratulations! | You have successfully obtained  130  megabucks. | Continue green with_close");
   EXPECT_EQ(journal().statistics.count("actions flash_sales brek.flash.gold $2.99"), 1);
   game.tap("btn1");
   EXPECT_EQ(game.open_dialog_count(), 0);
@@ -195,7 +226,8 @@ TEST_P(flash_sale, runs_out_and_is_followed_by_coins_for_gold) {
   game.settle();
   EXPECT_EQ(game.count("gold"), gold - 45);
   EXPECT_EQ(game.count("coins"), coins + 873);
-  EXPECT_EQ(game.caption("ui_message_box/text"), "You have successfully obtained  873  coins.");
+  EXPECT_EQ(success_box(),
+            "Congratulations! | You have successfully obtained  873  coins. | Continue green with_close");
 }
 
 TEST_P(flash_sale, a_slow_purchase_is_charged_once_and_confirmed_after_the_sale_has_ended) {

@@ -1,5 +1,3 @@
-#include "standin/scene/farm_sign.h"
-
 #include "engine/interactive_object.h"
 #include "standin/scene/camera.h"
 #include "standin/scene/field_mirror.h"
@@ -16,26 +14,44 @@ ON_BOTH_DEVICES(farm_sign);
 // The sign of "scenery.json", and the camera over it.
 constexpr world_position sign_at{27, -1};
 
+bool encloses(rectangle outer, rectangle inner) {
+  constexpr double slack = 1e-9;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
+         inner.top() <= outer.top() + slack;
+}
+
+// Measured as painted: the name at the size it is set in, on the board it is set on, on the screen.
 TEST_P(farm_sign, holds_any_allowed_name_at_a_readable_size) {
   const std::pair<std::string_view, std::string_view> names[] = {
       {"short", "Sunny Acres"},
       {"letters", "Abcdefghijklmnopqrstuvwxyzabcd"},
+      {"words", "Abc Defg Hijkl Mnopqr Stuvwxyz"},
       {"russian", "Ферма у самого синего моря!!!"},
       {"emoji", "🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄"},
   };
   auto& view = game.get<standin::camera>();
   view.set_scroll_pos(sign_at);
-  const auto& metrics = game.get<standin::screen>().metrics();
+  const auto& windows = game.get<standin::screen>();
+  const screen_size size = windows.device().screen;
+  const rectangle screen_area{0, 0, size.w, size.h};
   const double cell = view.cell_size();
   for (const auto& [label, name] : names) {
+    SCOPED_TRACE(label);
     game.server().home().name = name;
     game.get<standin::field_mirror>().clear_platform_string();
-    const auto sign = standin::lay_out_sign(metrics, name, view.world_to_screen(sign_at), cell);
-    const auto text = metrics.measure(name, sign.style, sign.text_area.w);
-    EXPECT_LE(text.w, sign.text_area.w) << label;
-    EXPECT_LE(text.h, sign.text_area.h) << label;
-    EXPECT_GE(sign.style.size, 0.7 * cell) << label;
-    EXPECT_LE(sign.text_area.w, sign.board.w) << label;
+    recording_canvas canvas;
+    windows.paint(canvas);
+    const std::size_t text_at = canvas.first(name);
+    ASSERT_TRUE(text_at > 0 && text_at < canvas.drawings.size());
+    // The board goes on just before its text.
+    const auto& board = canvas.drawings[text_at - 1];
+    const auto& text = canvas.drawings[text_at];
+    const screen_size set = windows.metrics().measure(name, text.style, text.area.w);
+    EXPECT_LE(set.w, text.area.w);
+    EXPECT_LE(set.h, text.area.h);
+    EXPECT_TRUE(encloses(board.area, text.area));
+    EXPECT_TRUE(encloses(screen_area, board.area));
+    EXPECT_GE(text.style.size, 0.7 * cell);
     game.picture(std::string("farm_sign_") + std::string(label));
   }
 }

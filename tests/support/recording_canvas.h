@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,27 +11,42 @@
 
 namespace brek::test {
 
-// Keeps, in the order of painting, the glyph of every look and every text that is drawn, and how.
+// Keeps, in the order of painting, the glyph of every look and every text that is drawn, how, and where on
+// the screen: the areas follow the moves and scales that were in force.
 class recording_canvas : public standin::canvas {
  public:
   struct drawing {
     std::string glyph_or_text;
-    bool gray = false;  // Of a look.
-    rgba color;         // Of a text.
+    bool gray = false;         // Of a look.
+    rgba color;                // Of a text.
+    std::optional<rgba> fill;  // Of a look.
+    rectangle area;
+    standin::text_style style;  // Of a text.
   };
 
-  void save() override {}
-  void restore() override {}
-  void translate(screen_point /*offset*/) override {}
+  void save() override { saved_.push_back(now_); }
+  void restore() override {
+    if (saved_.empty()) return;
+    now_ = saved_.back();
+    saved_.pop_back();
+  }
+  void translate(screen_point offset) override {
+    now_.origin = {now_.origin.x + now_.scale_x * offset.x, now_.origin.y + now_.scale_y * offset.y};
+  }
   void rotate(double /*degrees*/) override {}
-  void scale(double /*x*/, double /*y*/) override {}
+  void scale(double x, double y) override {
+    now_.scale_x *= x;
+    now_.scale_y *= y;
+  }
   void clip(rectangle /*area*/) override {}
   void multiply_alpha(double /*alpha*/) override {}
-  void draw_look(const standin::look& picture, rectangle /*area*/, double /*unit*/, bool gray) override {
-    drawings.push_back({picture.glyph, gray});
+  void draw_look(const standin::look& picture, rectangle area, double /*unit*/, bool gray) override {
+    drawings.push_back(
+        {.glyph_or_text = picture.glyph, .gray = gray, .fill = picture.fill, .area = on_screen(area)});
   }
-  void draw_text(std::string_view text, const standin::text_style& style, rectangle /*area*/) override {
-    drawings.push_back({.glyph_or_text = std::string(text), .color = style.color});
+  void draw_text(std::string_view text, const standin::text_style& style, rectangle area) override {
+    drawings.push_back(
+        {.glyph_or_text = std::string(text), .color = style.color, .area = on_screen(area), .style = style});
   }
   void fill_polygon(std::span<const screen_point> /*corners*/, rgba /*color*/) override {}
   void stroke_path(std::span<const screen_point> /*points*/, rgba /*color*/, double /*width*/) override {}
@@ -41,6 +59,24 @@ class recording_canvas : public standin::canvas {
   }
 
   std::vector<drawing> drawings;
+
+ private:
+  struct transform {
+    screen_point origin;
+    double scale_x = 1;
+    double scale_y = 1;
+  };
+
+  rectangle on_screen(rectangle area) const {
+    const double x = now_.origin.x + now_.scale_x * area.x;
+    const double y = now_.origin.y + now_.scale_y * area.y;
+    const double w = now_.scale_x * area.w;
+    const double h = now_.scale_y * area.h;
+    return {std::min(x, x + w), std::min(y, y + h), std::abs(w), std::abs(h)};
+  }
+
+  transform now_;
+  std::vector<transform> saved_;
 };
 
 // A widget and what is on it, as painted.

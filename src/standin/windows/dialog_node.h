@@ -27,7 +27,8 @@ class dialog_node : public node, public dialog_window {
   bool is_modal() const { return modal_; }
 
   void load_content(std::string_view layout) override;
-  void set_theme_flags(int flags) override { has_own_frame_ = flags != 0; }
+  // The flag of value 2 says that the layout draws the frame; without it the engine draws its panel.
+  void set_theme_flags(int flags) override { has_own_frame_ = (flags & 2) != 0; }
   void set_center_dialog(bool center) override { centered_ = center; }
   void set_rect(rectangle rect) override;
   void play_sound(std::string_view name) override { journal_.sounds.add(name); }

@@ -67,8 +67,33 @@ class friends_fixture : public device_test {
     game.tap_at(point);
   }
 
-  std::string engine_box() { return game.caption("ui_native_message_box/text"); }
-  std::string script_box() { return game.caption("ui_message_box/text"); }
+  // A box as "title|text|button", with each button of the script's box, and "+" for a green one.
+  // The captions of a cell's two buttons.
+  std::string button_titles(std::size_t index) {
+    std::string titles;
+    for (const auto* button : {"visit_button", "delete_button"}) {
+      const auto shown = cells().at(index)->find_visible_child(button);
+      titles += concat(titles.empty() ? "" : "|", shown ? shown->find_child("button_title")->caption() : "-");
+    }
+    return titles;
+  }
+
+  std::string engine_box() {
+    return concat(game.caption("ui_native_message_box/title"), "|",
+                  game.caption("ui_native_message_box/text"), "|",
+                  game.caption("ui_native_message_box/ok_button"));
+  }
+  std::string script_box() {
+    std::string box = concat(game.shown("ui_message_box/title") ? game.caption("ui_message_box/title") : "",
+                             "|", game.caption("ui_message_box/text"));
+    for (const std::string button : {"btn1", "btn2"}) {
+      const std::string path = "ui_message_box/" + button;
+      if (!game.shown(path)) continue;
+      box += "|" + game.caption(path + "/" + button + "_text");
+      if (game.shown(path + "_image_green")) box += "+";
+    }
+    return box;
+  }
 };
 
 }  // namespace brek::test

@@ -18,7 +18,7 @@ TEST_P(friends_hub, facebook_asks_for_a_sign_in_and_then_invites) {
   game.picture("ui_add_friends");
   game.tap("invite_facebook");
   EXPECT_FALSE(game.find("ui_add_friends_dlg"));
-  EXPECT_EQ(engine_box(), "Connect to Facebook");
+  EXPECT_EQ(engine_box(), "|Connect to Facebook|Ok");
   tap_and_settle("ok_button");
 
   open_hub();
@@ -48,11 +48,11 @@ TEST_P(friends_hub, the_first_known_secondary_network_signs_in_and_then_invites)
       {{network_id{5}, network_id::game_center},
        "Game Center",
        "invite_game_center",
-       "Connect to Game Center"},
+       "|Connect to Game Center|Yes|No"},
       {{network_id::google_play_services, network_id::game_center},
        "Google+",
        game.is_tablet() ? "invite_google_plus_ipad" : "invite_google_plus",
-       "Connect to Google+"},
+       "|Connect to Google+|Yes|No"},
   };
   for (const auto& [offered, label, picture, prompt] : cases) {
     SCOPED_TRACE(label);
@@ -101,7 +101,9 @@ TEST_P(friends_hub, an_account_of_another_game_offers_the_switch) {
     accounts().current = before;
     open_hub();
     game.tap("invite_gc");
-    EXPECT_EQ(script_box().find("Game Center") != std::string::npos, secondary == game_center);
+    EXPECT_EQ(script_box(), secondary == game_center
+                                ? "|This Game Center account already has a farm|Go to Game Center|Stay here"
+                                : "|This Google+ account already has a farm|Go to Game Center|Stay here");
     game.picture("ui_add_friends_switch");
     tap_and_settle(button);
     EXPECT_EQ(accounts().current, after);
@@ -131,7 +133,7 @@ TEST_P(friends_hub, an_opener_may_leave_out_sign_ins_and_costs) {
 TEST_P(friends_hub, neighbours_open_from_level_seven) {
   game.server().home().level = 6;
   open_neighbours();
-  EXPECT_EQ(engine_box(), "Needs level 7");
+  EXPECT_EQ(engine_box(), "|Needs level 7|Ok");
   game.tap("ok_button");
   EXPECT_EQ(game.open_dialog_count(), 0);
   EXPECT_EQ(link().sent.count("neighbors_query"), 0);

@@ -29,6 +29,9 @@ ON_BOTH_DEVICES(neighbours);
 
 TEST_P(neighbours, requests_are_accepted_or_skipped_and_counted) {
   open_neighbours("tab_1");
+  EXPECT_EQ(concat(game.caption("tab_0"), "|", game.caption("tab_1"), "|", game.caption("tab_2")),
+            "Find neighbours|Your invitations|Friend list");
+  for (std::size_t cell = 0; cell < cells().size(); ++cell) EXPECT_EQ(button_titles(cell), "Accept|Skip");
   EXPECT_EQ(game.caption("сounter/count_label"), "4");
   EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 2/5");
   game.picture("ui_invite_friends_requests");
@@ -38,8 +41,8 @@ TEST_P(neighbours, requests_are_accepted_or_skipped_and_counted) {
   EXPECT_EQ(listed(), (names{"Kate Marsh", "Nina Volkova", "Oscar Dale"}));
 
   for (const auto* message :
-       {"Kate Marsh is now your neighbour", "Nina Volkova has no room for more neighbours.",
-        "Oscar Dale is now your neighbour"}) {
+       {"|Kate Marsh is now your neighbour|Ok+", "|Nina Volkova has no room for more neighbours.|Ok+",
+        "|Oscar Dale is now your neighbour|Ok+"}) {
     tap_cell(0, "visit_button");
     settle();
     EXPECT_EQ(script_box(), message);
@@ -57,7 +60,7 @@ TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
   game.set_count("gold", 7);
   open_neighbours("tab_1");
   tap_cell(0, "visit_button");
-  EXPECT_EQ(script_box(), "All 6 neighbour slots are taken. Buy one more for 8 bucks?");
+  EXPECT_EQ(script_box(), "|All 6 neighbour slots are taken. Buy one more for 8 bucks?|Yes+|No");
   game.tap("btn1");
   EXPECT_EQ(link().sent.count("accept_invite_request"), 0);
   game.tap("button_add_slot");
@@ -65,7 +68,7 @@ TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
 
   game.set_count("gold", 8);
   tap_and_settle("button_add_slot");
-  EXPECT_EQ(engine_box(), "You have room for one more neighbour!");
+  EXPECT_EQ(engine_box(), "|You have room for one more neighbour!|Ok");
   game.tap("ok_button");
   EXPECT_EQ(game.count("gold"), 0);
   EXPECT_EQ(journal().statistics.count("spent_gold buddies 8 "), 1);
@@ -82,6 +85,8 @@ TEST_P(neighbours, every_badge_is_filled_when_the_profiles_come) {
   EXPECT_EQ(listed(), (names{"Mery", "", "", "Add friend", "Add friend", "+"}));
   settle();
   EXPECT_EQ(listed(), (names{"Mery", "Anna Miller", "Boris Orlov", "Add friend", "Add friend", "+"}));
+  EXPECT_EQ(std::tuple(button_titles(3), button_titles(4)), std::tuple("Add|-", "Add|-"));
+  EXPECT_EQ(game.caption("buy_slot_price"), "5");
   game.picture("ui_invite_friends_list");
 
   tap_cell(3, "visit_button");
@@ -108,7 +113,7 @@ TEST_P(neighbours, look_as_they_do_in_the_friends_bar) {
 TEST_P(neighbours, are_removed_on_ok_only_and_visited) {
   open_neighbours("tab_2");
   tap_cell(1, "delete_button");
-  EXPECT_EQ(engine_box(), "Do you really want to remove Anna Miller from your neighbours?");
+  EXPECT_EQ(engine_box(), "|Do you really want to remove Anna Miller from your neighbours?|Ok");
   tap_and_settle("ui_native_message_box/close_button");
   EXPECT_TRUE(book().is_neighbour("2001"));
 

@@ -29,14 +29,14 @@ TEST_P(neighbour_suggestions, are_invited_or_passed_one_at_a_time) {
   EXPECT_EQ(candidate(), "Frank Hill");
 
   tap_and_settle("invite_button");
-  EXPECT_EQ(engine_box(), "Invitation sent!");
+  EXPECT_EQ(engine_box(), "Invitation sent!|Invitation sent!|Ok");
   tap_and_settle("ui_native_message_box/close_button");
   EXPECT_EQ(book().invited, std::set<std::string>{"3001"});
   EXPECT_EQ(game.caption("you_can_label"), "Farmers you can still invite: 1");
 
   people().find("3002")->is_neighbor = true;
   tap_and_settle("invite_button");
-  EXPECT_EQ(engine_box(), "This farmer is your neighbour already!");
+  EXPECT_EQ(engine_box(), "|This farmer is your neighbour already!|Ok");
   game.tap("ok_button");
   EXPECT_TRUE(game.shown("speed_up_button"));
 }
@@ -62,6 +62,8 @@ TEST_P(neighbour_suggestions, the_cool_down_is_skipped_for_gold_and_charged_once
   open_neighbours();
   pass_everyone();
   EXPECT_EQ(game.caption("buckses_sum"), "3");
+  EXPECT_EQ(game.caption("invitation_message"),
+            "You have seen every farmer for now. Wait for new ones, or find more now. Price in bucks: 3");
   game.tap("speed_up_button");
   game.tap("ui_not_enough_gold/ok_button");
 
