@@ -202,6 +202,43 @@ TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
   EXPECT_NEAR(large.center().y, small.center().y, 0.01);
 }
 
+// Each model's row for the device, over the layout's placement, which gives none; a placement that the
+// opener gives in part is replaced field by field.
+TEST_P(guidance, a_speech_places_each_portrait_by_its_row_for_the_device) {
+  struct portrait_row {
+    std::string_view model;
+    model_placement given;
+    model_placement phone;
+    model_placement tablet;
+  };
+  const portrait_row rows[] = {
+      {"sheriff_1", {}, {.model_zoom = 0.45, .model_z = 1.0}, {.model_zoom = 0.64, .model_z = 1.2}},
+      {"sheriff_1",
+       {.model_zoom = 2, .model_x = 3},
+       {.model_zoom = 0.45, .model_x = 3, .model_z = 1.0},
+       {.model_zoom = 0.64, .model_x = 3, .model_z = 1.2}},
+      {"jill_1",
+       {},
+       {.model_zoom = 0.47, .model_angle = 1.25, .model_y = -0.05, .model_z = 0.85},
+       {.model_angle = 1.25}},
+      {"npc_hunter",
+       {},
+       {.model_zoom = 0.20, .model_angle = 1.07, .model_y = 0.2, .model_z = 1.3},
+       {.model_zoom = 0.3, .model_angle = 1.07, .model_z = 1.5}},
+      {"country_girl_1", {}, {.model_y = -0.2, .model_z = 0.85}, {}},
+      {"townsman_1", {}, {}, {}},
+  };
+  for (const auto& [model, given, phone, tablet] : rows) {
+    SCOPED_TRACE(model);
+    ctx().speech.open_npc_dialog({"nobody", "Hello", std::string(model), given});
+    const auto& portrait = dynamic_cast<standin::model_node&>(game.at("person_image"));
+    EXPECT_EQ(portrait.texture_name(), model);
+    EXPECT_EQ(portrait.placement, game.is_tablet() ? tablet : phone);
+    ctx().speech.close_npc_dialog();
+    game.step();
+  }
+}
+
 TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
   run(ctx().show_npc(standing_sheriff(), {}));
   game.run_for(0.2s);  // The pictures need the sheriff's model, which loads over a few frames.
