@@ -51,6 +51,34 @@ ON_BOTH_DEVICES(guidance);
 
 MATCHER_P2(is_at, x, y, "") { return std::hypot(arg.x - x, arg.y - y) < 0.01; }
 
+double distance_to_segment(screen_point point, screen_point from, screen_point to) {
+  const screen_point span = to - from;
+  const double length = span.x * span.x + span.y * span.y;
+  const double share =
+      length == 0 ? 0 : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
+  const screen_point nearest = from + span * share;
+  return std::hypot(point.x - nearest.x, point.y - nearest.y);
+}
+
+// The touches go along the path in its order, every one of them on it, to its last point.
+MATCHER_P(traces, path, "") {
+  const screen_path& touches = arg;
+  if (touches.empty() || std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
+    *result_listener << "does not end at the path's last point";
+    return false;
+  }
+  std::size_t segment = 0;
+  for (const screen_point touch : touches) {
+    while (segment + 1 < path.size() && distance_to_segment(touch, path[segment], path[segment + 1]) > 0.5)
+      ++segment;
+    if (segment + 1 >= path.size()) {
+      *result_listener << "leaves the path at (" << touch.x << ", " << touch.y << ")";
+      return false;
+    }
+  }
+  return true;
+}
+
 TEST_P(guidance, the_fader_lets_only_its_focus_be_touched) {
   const screen_point button = game.at("button_friends").screen_rect().center();
   ctx().fader.set_click_action(fader_click);
@@ -107,11 +135,26 @@ TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
   point_at(ctx(), {100, 120});
   EXPECT_THAT(followed_gesture(), ElementsAre(is_at(100, 120)));
 
+  // A drag follows the arc from the item to the field, not only its ends.
+  const screen_path arc = ctx().cursor.generate_arc_path({50, 60}, {300, 200});
   for (const auto drag : {&demo_cursor::animate_tap_and_put, &demo_cursor::animate_put}) {
     (ctx().cursor.*drag)({50, 60}, {300, 200});
     const screen_path touches = followed_gesture();
     EXPECT_THAT(touches.front(), is_at(50, 60));
-    EXPECT_THAT(touches.back(), is_at(300, 200));
+    EXPECT_THAT(touches, traces(arc));
+  }
+
+  // The tool comes out of its place and goes over the items in turn, or straight to a single one.
+  const screen_point tool{100, 100};
+  const auto cursor = ctx().cursor.get_cursor();
+  ASSERT_TRUE(cursor);
+  const auto picture = game.engine().json_ui_manager().create_from_resource("tutorial_arrow", *cursor);
+  for (const screen_path& items : {screen_path{{150, 140}, {250, 100}, {250, 180}}, screen_path{{200, 60}}}) {
+    ctx().cursor.make_cursor_animation_on_items(
+        {ctx().cursor.generate_arc_path(ctx().cursor.top_right_point_of(tool), tool), items, picture});
+    screen_path sweep{tool};
+    sweep.insert(sweep.end(), items.begin(), items.end());
+    EXPECT_THAT(followed_gesture(), traces(sweep)) << items.size() << " items";
   }
 
   const milliseconds before = game.server().now();
