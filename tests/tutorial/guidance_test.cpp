@@ -338,6 +338,27 @@ TEST_P(guidance, focusing_on_an_object_zooms_turns_and_cuts_the_hole) {
   EXPECT_NEAR(view.get_zoom(), 1.3, 0.01);
   EXPECT_EQ(dynamic_cast<standin::fader_node&>(game.at("tutorial_fader")).hole(),
             view.get_screen_rect(*ctx().first_object("market")));
+
+  // Without an angle the camera turns to an eighth of a half turn; the zoom goes to four fifths of its range
+  // only for a move that waits and does not keep it.
+  const double aimed_zoom = view.min_zoom() + (view.max_zoom() - view.min_zoom()) * 0.8;
+  const double kept_zoom = 0.7;
+  const std::tuple<scroll_options, double, double> cases[] = {
+      {{.wait = true}, std::numbers::pi / 8, aimed_zoom},
+      {{.wait = true, .phi = 0.5}, 0.5, aimed_zoom},
+      {{.wait = true, .keep_current_zoom = true}, std::numbers::pi / 8, kept_zoom},
+      {{.phi = 0.5}, 0.5, kept_zoom},
+  };
+  for (const auto& [options, phi, zoom] : cases) {
+    view.set_phi(0);
+    view.set_zoom(kept_zoom, false);
+    ctx().camera.set_target({0, 0});
+    game.run_for(2s);
+    run(ctx().camera.focus_on_object("cow_yard", options));
+    game.run_for(2s);
+    EXPECT_NEAR(view.pose().phi, phi, 0.001) << options.wait << options.keep_current_zoom;
+    EXPECT_NEAR(view.get_zoom(), zoom, 0.001) << options.wait << options.keep_current_zoom;
+  }
 }
 
 using plot_paths = game_test;
