@@ -82,21 +82,29 @@ TEST_P(factory_flow, the_player_buys_places_speeds_up_and_completes) {
   EXPECT_FALSE(runner().need_hold() || game.shown("tutorial_arrow") || game.shown("ui_tutorial_npc_bubble"));
 }
 
-// Each permission lasts as long as its step; the build site's tag and the craft menu stay to the next lesson.
-TEST_P(factory_flow, each_permission_ends_with_its_step) {
+// Each bubble and permission lasts as long as its step; the build site's tag and the craft menu stay to the
+// next lesson.
+TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
   using enum qvn_action;
   teach(flows_then_stay<buy_and_build_factory>);
+  const auto bubble_text = [&] { return game.caption("ui_tutorial_npc_bubble/description_text_label"); };
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the first bubble");
+  EXPECT_EQ(bubble_text(), "Open the shop");
   player.play_until([&] { return !runner().get_enabled_cells().empty(); }, "the place for the factory");
   EXPECT_EQ(runner().get_enabled_cells()[0], factory_cells);
   player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); }, "the build site");
   const field_object site = *ctx().first_object("milk_factory_buildsite");
   EXPECT_TRUE(runner().get_enabled_cells().empty()) << "once the factory is placed";
   EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble") && !game.shown("ui_shop"); },
+                    "the bubble over the construction");
+  EXPECT_EQ(bubble_text(), "Wait");
   player.play_until(
       [&] { return ctx().first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build).has_value(); },
       "the completion tap");
   game.run_for(1.1s);
   EXPECT_TRUE(runner().is_action_allowed(&site, action_complete_building));
+  EXPECT_EQ(bubble_text(), "Tap");
 
   player.play_until([&] { return running_tasks().back().ends_with("done"); }, "the flows' end");
   EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
