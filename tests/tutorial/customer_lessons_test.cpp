@@ -1,4 +1,5 @@
 #include "engine/game_state.h"
+#include "engine/orders_board.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/client/server_link.h"
 #include "standin/server/visitor_desk.h"
@@ -108,7 +109,12 @@ TEST_P(board_lessons, the_first_order_is_sent_and_its_reward_collected) {
   picture_of_pointer("lesson_18_board");
   play_to_window("ui_orders");
   picture_of_pointer("lesson_18_sheet");
-  EXPECT_TRUE(ctx().gating.allowed_tags.contains("contract_cell_0")) << "the sheet pointed at may be tapped";
+  // The board holds only the sheet pointed at: a tap on another slot picks nothing, and the hand stays.
+  for (int slot = 1; slot < board_slot_count; ++slot) game.tap(concat("ui_orders/contract_cell_", slot));
+  EXPECT_FALSE(game.shown("ui_orders/send_btn"));
+  EXPECT_TRUE(touches("ui_orders/contract_cell_0"));
+  game.tap("ui_orders/contract_cell_0");
+  EXPECT_TRUE(game.shown("ui_orders/send_btn"));
   player.play_to_row(19);
   EXPECT_EQ(game.count("coins"), coins);
   picture_of_pointer("lesson_19_wagon");

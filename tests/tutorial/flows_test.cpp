@@ -18,7 +18,7 @@ task<npc_handle> open_at(tutorial& ctx, world_position view) {
   co_return co_await ctx.show_npc(standing_sheriff(), {.nofocus = true});
 }
 
-task<> build_factory(tutorial& ctx) {
+task<> buy_and_build_factory(tutorial& ctx) {
   const auto sheriff = co_await open_at(ctx, {7, 20});
   const screen_point place = ctx.engine.scene_view().field_to_screen({8, 21});
   co_await do_buy_objects(
@@ -37,7 +37,18 @@ task<> build_factory(tutorial& ctx) {
            [&] { return !ctx.first_object("milk_factory_buildsite") && !ctx.first_object("milk_factory"); }});
   co_await do_factory_building(ctx,
                                {standing_sheriff(), "milk_factory_buildsite", "milk_factory", "Wait", "Tap"});
+}
+
+task<> build_factory(tutorial& ctx) {
+  co_await buy_and_build_factory(ctx);
   ctx.fire("milk_factory");
+}
+
+// Stands by once its flows are over, with what they leave allowed.
+template <task<> (*Flows)(tutorial&)>
+task<> flows_then_stay(tutorial& ctx) {
+  co_await Flows(ctx);
+  co_await ctx.events.wait_single_event("done");
 }
 
 // The row's own lesson gives way to the test's before it can start.
@@ -69,6 +80,36 @@ TEST_P(factory_flow, the_player_buys_places_speeds_up_and_completes) {
   EXPECT_EQ(ctx().first_object("milk_factory")->position, (cell_position{6, 19}));
   EXPECT_LT(game.count("gold"), gold);
   EXPECT_FALSE(runner().need_hold() || game.shown("tutorial_arrow") || game.shown("ui_tutorial_npc_bubble"));
+}
+
+// Each bubble and permission lasts as long as its step; the build site's tag and the craft menu stay to the
+// next lesson.
+TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
+  using enum qvn_action;
+  teach(flows_then_stay<buy_and_build_factory>);
+  const auto bubble_text = [&] { return game.caption("ui_tutorial_npc_bubble/description_text_label"); };
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the first bubble");
+  EXPECT_EQ(bubble_text(), "Open the shop");
+  player.play_until([&] { return !runner().get_enabled_cells().empty(); }, "the place for the factory");
+  EXPECT_EQ(runner().get_enabled_cells()[0], factory_cells);
+  player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); }, "the build site");
+  const field_object site = *ctx().first_object("milk_factory_buildsite");
+  EXPECT_TRUE(runner().get_enabled_cells().empty()) << "once the factory is placed";
+  EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble") && !game.shown("ui_shop"); },
+                    "the bubble over the construction");
+  EXPECT_EQ(bubble_text(), "Wait");
+  player.play_until(
+      [&] { return ctx().first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build).has_value(); },
+      "the completion tap");
+  game.run_for(1.1s);
+  EXPECT_TRUE(runner().is_action_allowed(&site, action_complete_building));
+  EXPECT_EQ(bubble_text(), "Tap");
+
+  player.play_until([&] { return running_tasks().back().ends_with("done"); }, "the flows' end");
+  EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
+  EXPECT_TRUE(runner().is_action_allowed(&site, action_show_craft_menu));
+  EXPECT_FALSE(runner().need_hold());
 }
 
 TEST_P(factory_flow, a_player_who_strays_is_led_back) {
@@ -113,6 +154,27 @@ TEST_P(factory_flow, a_pass_with_nothing_to_wait_for_still_yields) {
   });
   player.play_until([&] { return passes > 2; }, "the passes");
   EXPECT_LT(passes, 10);
+}
+
+task<> restore_house(tutorial& ctx) {
+  co_await do_restore_building(ctx, {.npc_config = standing_sheriff(),
+                                     .buildsite = "big_family_house_buildsite",
+                                     .object_type = "big_family_house",
+                                     .text_first = "Repair it"});
+}
+
+using restore_flow = at_row<2>;
+ON_BOTH_DEVICES(restore_flow);
+
+TEST_P(restore_flow, the_put_is_allowed_until_the_house_stands) {
+  teach(flows_then_stay<restore_house>);
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the bubble");
+  const field_object site = *ctx().first_object("big_family_house_buildsite");
+  EXPECT_TRUE(runner().is_action_allowed(&site, qvn_action::action_put));
+  player.play_until([&] { return running_tasks().back().ends_with("done"); }, "the flow's end");
+  EXPECT_TRUE(ctx().first_object("big_family_house"));
+  EXPECT_FALSE(runner().is_action_allowed(&site, qvn_action::action_put));
+  EXPECT_FALSE(game.shown("ui_tutorial_npc_bubble"));
 }
 
 using tool_wait = at_row<5>;

@@ -51,6 +51,34 @@ ON_BOTH_DEVICES(guidance);
 
 MATCHER_P2(is_at, x, y, "") { return std::hypot(arg.x - x, arg.y - y) < 0.01; }
 
+double distance_to_segment(screen_point point, screen_point from, screen_point to) {
+  const screen_point span = to - from;
+  const double length = span.x * span.x + span.y * span.y;
+  const double share =
+      length == 0 ? 0 : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
+  const screen_point nearest = from + span * share;
+  return std::hypot(point.x - nearest.x, point.y - nearest.y);
+}
+
+// The touches go along the path in its order, every one of them on it, to its last point.
+MATCHER_P(traces, path, "") {
+  const screen_path& touches = arg;
+  if (touches.empty() || std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
+    *result_listener << "does not end at the path's last point";
+    return false;
+  }
+  std::size_t segment = 0;
+  for (const screen_point touch : touches) {
+    while (segment + 1 < path.size() && distance_to_segment(touch, path[segment], path[segment + 1]) > 0.5)
+      ++segment;
+    if (segment + 1 >= path.size()) {
+      *result_listener << "leaves the path at (" << touch.x << ", " << touch.y << ")";
+      return false;
+    }
+  }
+  return true;
+}
+
 TEST_P(guidance, the_fader_lets_only_its_focus_be_touched) {
   const screen_point button = game.at("button_friends").screen_rect().center();
   ctx().fader.set_click_action(fader_click);
@@ -107,11 +135,26 @@ TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
   point_at(ctx(), {100, 120});
   EXPECT_THAT(followed_gesture(), ElementsAre(is_at(100, 120)));
 
+  // A drag follows the arc from the item to the field, not only its ends.
+  const screen_path arc = ctx().cursor.generate_arc_path({50, 60}, {300, 200});
   for (const auto drag : {&demo_cursor::animate_tap_and_put, &demo_cursor::animate_put}) {
     (ctx().cursor.*drag)({50, 60}, {300, 200});
     const screen_path touches = followed_gesture();
     EXPECT_THAT(touches.front(), is_at(50, 60));
-    EXPECT_THAT(touches.back(), is_at(300, 200));
+    EXPECT_THAT(touches, traces(arc));
+  }
+
+  // The tool comes out of its place and goes over the items in turn, or straight to a single one.
+  const screen_point tool{100, 100};
+  const auto cursor = ctx().cursor.get_cursor();
+  ASSERT_TRUE(cursor);
+  const auto picture = game.engine().json_ui_manager().create_from_resource("tutorial_arrow", *cursor);
+  for (const screen_path& items : {screen_path{{150, 140}, {250, 100}, {250, 180}}, screen_path{{200, 60}}}) {
+    ctx().cursor.make_cursor_animation_on_items(
+        {ctx().cursor.generate_arc_path(ctx().cursor.top_right_point_of(tool), tool), items, picture});
+    screen_path sweep{tool};
+    sweep.insert(sweep.end(), items.begin(), items.end());
+    EXPECT_THAT(followed_gesture(), traces(sweep)) << items.size() << " items";
   }
 
   const milliseconds before = game.server().now();
@@ -202,6 +245,43 @@ TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
   EXPECT_NEAR(large.center().y, small.center().y, 0.01);
 }
 
+// Each model's row for the device, over the layout's placement, which gives none; a placement that the
+// opener gives in part is replaced field by field.
+TEST_P(guidance, a_speech_places_each_portrait_by_its_row_for_the_device) {
+  struct portrait_row {
+    std::string_view model;
+    model_placement given;
+    model_placement phone;
+    model_placement tablet;
+  };
+  const portrait_row rows[] = {
+      {"sheriff_1", {}, {.model_zoom = 0.45, .model_z = 1.0}, {.model_zoom = 0.64, .model_z = 1.2}},
+      {"sheriff_1",
+       {.model_zoom = 2, .model_x = 3},
+       {.model_zoom = 0.45, .model_x = 3, .model_z = 1.0},
+       {.model_zoom = 0.64, .model_x = 3, .model_z = 1.2}},
+      {"jill_1",
+       {},
+       {.model_zoom = 0.47, .model_angle = 1.25, .model_y = -0.05, .model_z = 0.85},
+       {.model_angle = 1.25}},
+      {"npc_hunter",
+       {},
+       {.model_zoom = 0.20, .model_angle = 1.07, .model_y = 0.2, .model_z = 1.3},
+       {.model_zoom = 0.3, .model_angle = 1.07, .model_z = 1.5}},
+      {"country_girl_1", {}, {.model_y = -0.2, .model_z = 0.85}, {}},
+      {"townsman_1", {}, {}, {}},
+  };
+  for (const auto& [model, given, phone, tablet] : rows) {
+    SCOPED_TRACE(model);
+    ctx().speech.open_npc_dialog({"nobody", "Hello", std::string(model), given});
+    const auto& portrait = dynamic_cast<standin::model_node&>(game.at("person_image"));
+    EXPECT_EQ(portrait.texture_name(), model);
+    EXPECT_EQ(portrait.placement, game.is_tablet() ? tablet : phone);
+    ctx().speech.close_npc_dialog();
+    game.step();
+  }
+}
+
 TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
   run(ctx().show_npc(standing_sheriff(), {}));
   game.run_for(0.2s);  // The pictures need the sheriff's model, which loads over a few frames.
@@ -258,6 +338,27 @@ TEST_P(guidance, focusing_on_an_object_zooms_turns_and_cuts_the_hole) {
   EXPECT_NEAR(view.get_zoom(), 1.3, 0.01);
   EXPECT_EQ(dynamic_cast<standin::fader_node&>(game.at("tutorial_fader")).hole(),
             view.get_screen_rect(*ctx().first_object("market")));
+
+  // Without an angle the camera turns to an eighth of a half turn; the zoom goes to four fifths of its range
+  // only for a move that waits and does not keep it.
+  const double aimed_zoom = view.min_zoom() + (view.max_zoom() - view.min_zoom()) * 0.8;
+  const double kept_zoom = 0.7;
+  const std::tuple<scroll_options, double, double> cases[] = {
+      {{.wait = true}, std::numbers::pi / 8, aimed_zoom},
+      {{.wait = true, .phi = 0.5}, 0.5, aimed_zoom},
+      {{.wait = true, .keep_current_zoom = true}, std::numbers::pi / 8, kept_zoom},
+      {{.phi = 0.5}, 0.5, kept_zoom},
+  };
+  for (const auto& [options, phi, zoom] : cases) {
+    view.set_phi(0);
+    view.set_zoom(kept_zoom, false);
+    ctx().camera.set_target({0, 0});
+    game.run_for(2s);
+    run(ctx().camera.focus_on_object("cow_yard", options));
+    game.run_for(2s);
+    EXPECT_NEAR(view.pose().phi, phi, 0.001) << options.wait << options.keep_current_zoom;
+    EXPECT_NEAR(view.get_zoom(), zoom, 0.001) << options.wait << options.keep_current_zoom;
+  }
 }
 
 using plot_paths = game_test;

@@ -66,6 +66,152 @@ TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_on
   for (int row = 19; row < 23; ++row, game.step()) EXPECT_EQ(current_row(game), row);
 }
 
+// The rows of the stage table that a quest starts, as the player meets them: the lesson that its quest
+// starts, whether it starts away from home, and whether a field reset starts it afresh.
+struct quest_row {
+  int row;
+  std::string_view module;
+  int quest;
+  bool can_reset = true;
+  bool needs_own_farm = false;
+};
+constexpr quest_row quest_rows[] = {
+    {1, "brek_tutorial_stage_1", 10001},
+    {5, "brek_tutorial_stage_2", 10002},
+    {6, "brek_tutorial_stage_3", 10003},
+    {7, "brek_tutorial_stage_7", 10007},
+    {8, "brek_tutorial_stage_8", 10008},
+    {9, "brek_tutorial_stage_9", 10009},
+    {10, "brek_tutorial_stage_10", 10010},
+    {11, "brek_tutorial_stage_11", 10011},
+    {12, "brek_tutorial_stage_12", 10012},
+    {13, "brek_tutorial_stage_13", 10013},
+    {14, "brek_tutorial_stage_14", 10014},
+    {15, "brek_tutorial_stage_15", 10015},
+    {16, "brek_tutorial_stage_16", 10016},
+    {17, "brek_tutorial_stage_17", 10017},
+    {18, "brek_tutorial_stage_46", 10046},
+    {19, "brek_tutorial_stage_47", 10047},
+    {20, "brek_tutorial_stage_53", 10053, false},
+    {21, "brek_tutorial_stage_56", 10054, false},
+    {22, "brek_tutorial_stage_65", 10065, false},
+    {23, "brek_tutorial_stage_66", 10066},
+    {24, "brek_tutorial_stage_67", 10067, true, true},
+    {25, "brek_tutorial_stage_68", 10068},
+    {26, "brek_tutorial_stage_100", 10100},
+    {27, "brek_tutorial_stage_101", 10100},
+    {28, "brek_tutorial_stage_102", 10101},
+};
+
+// The rows that a ruined building of a new farm starts at level 1.
+struct restore_row {
+  int row;
+  std::string_view module;
+  std::string_view house;
+};
+constexpr restore_row restore_rows[] = {
+    {2, "brek_tutorial_stage_restore_bcd", "big_family_house"},
+    {3, "brek_tutorial_stage_restore_barn", "barn"},
+    {4, "brek_tutorial_stage_restore_silo", "silo"},
+};
+
+// Each lesson notes its name and its start, and stands by until the event "done".
+template <class Base>
+class named_lessons : public with_lessons<Base> {
+ protected:
+  using with_lessons<Base>::with_lessons;
+  using with_lessons<Base>::runner;
+
+  void name_lessons(std::initializer_list<std::string_view> modules) {
+    for (const std::string_view module : modules) {
+      runner().lessons.add(module, [this, module] {
+        return lesson{.process = [this, module](tutorial& ctx, const lesson_texts&) {
+          running = module;
+          ++starts;
+          return ctx.events.wait_single_event("done");
+        }};
+      });
+    }
+  }
+
+  std::string_view running;
+  int starts = 0;
+};
+
+using stage_table = named_lessons<game_test>;
+
+TEST_F(stage_table, each_quest_starts_the_lesson_of_its_row) {
+  for (const quest_row& each : quest_rows) name_lessons({each.module});
+  const auto visit = [&](std::string_view user_id) {
+    game.engine().native().visit_friend(user_id);
+    game.settle();
+  };
+  for (const auto& [row, module, quest, can_reset, needs_own_farm] : quest_rows) {
+    SCOPED_TRACE(module);
+    visit("-42");
+    quests().activate(quest);
+    runner().reset();
+    game.step();
+    if (needs_own_farm) {
+      game.run_for(1s);
+      EXPECT_FALSE(runner().is_active()) << "away from home";
+      visit(standin::server::player_id);
+    }
+    // Row 27 shares its quest with row 26, and follows it.
+    if (row == 27) game.run_until([&] { return running == "brek_tutorial_stage_100"; }, "row 26");
+    if (row == 27) ctx().fire("done");
+    game.run_until([&] { return running == module; }, module, 5s);
+    EXPECT_EQ(current_row(game), row);
+
+    const int started = starts;
+    runner().reset();
+    game.step();
+    EXPECT_EQ(starts - started, can_reset ? 1 : 0) << "after a field reset";
+    EXPECT_THAT(running_tasks(), ::testing::Contains(::testing::EndsWith("done")));
+
+    quests().complete(quest);
+    ctx().fire("done");
+    game.run_for(0.1s);
+  }
+}
+
+class restore_table : public named_lessons<game_test> {
+ protected:
+  restore_table() : named_lessons({.farm = "new", .lessons = true}) {}
+
+  void rebuild(std::string_view house) {
+    standin::farm_object* site = game.server().home().first_of_type(concat(house, "_buildsite"));
+    ASSERT_TRUE(site);
+    site->type = game.server().data().find_type(house);
+    game.server().changed();
+  }
+};
+
+TEST_F(restore_table, at_level_1_each_ruin_starts_the_lesson_of_its_house_and_a_later_level_passes_them) {
+  for (const restore_row& each : restore_rows) name_lessons({each.module});
+  name_lessons({"brek_tutorial_stage_2"});
+  quests().complete(10001);
+  for (const auto& [row, module, house] : restore_rows) {
+    SCOPED_TRACE(module);
+    runner().reset();
+    game.step();
+    EXPECT_EQ(current_row(game), row);
+    EXPECT_EQ(running, module);
+    // The rows after it wait for their ruins as long as it stands.
+    if (row == 3) {
+      game.server().home().level = 2;
+      runner().reset();
+      game.run_until([&] { return running == "brek_tutorial_stage_2"; }, "row 5", 1s);
+      EXPECT_EQ(current_row(game), 5);
+      game.server().home().level = 1;
+    }
+    rebuild(house);
+  }
+  runner().reset();
+  game.run_until([&] { return running == "brek_tutorial_stage_2"; }, "row 5", 1s);
+  EXPECT_EQ(current_row(game), 5);
+}
+
 TEST_F(runner_test, a_cancelled_wait_leaves_its_event_to_the_quests) {
   start_lesson(short_lesson, 18);
   const auto waiting = ctx().threads.start_thread(ctx().events.wait_single_event("wagon:clicked"));
@@ -224,10 +370,20 @@ TEST_F(runner_test, a_lesson_waits_for_the_widgets_animations_and_completes_its_
   game.run_for(0.4s);
   EXPECT_TRUE(quests().find(10001)->completed);
 
-  ctx().current_quest_id = 99999;
+  // A quest that the quest system does not know, and a row without one, complete nothing: the open quest
+  // stays open, and the unknown one does not come into being.
+  quests().activate(10002);
+  for (const std::optional<int> quest : {std::optional(99999), std::optional<int>()}) {
+    ctx().current_quest_id = quest;
+    ctx().force_complete_quest();
+    EXPECT_EQ(ctx().get_tutorial_quest_progress(), 0);
+    EXPECT_FALSE(quests().find(99999));
+    EXPECT_TRUE(quests().find(10002)->active);
+    EXPECT_FALSE(quests().find(10002)->completed);
+  }
+  ctx().current_quest_id = 10002;
   ctx().force_complete_quest();
-  ctx().current_quest_id.reset();
-  ctx().force_complete_quest();
+  EXPECT_TRUE(quests().find(10002)->completed);
 }
 
 TEST_F(runner_test, an_action_needs_the_tag_the_action_and_the_state) {
