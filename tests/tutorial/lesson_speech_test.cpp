@@ -9,7 +9,8 @@ namespace {
 
 struct lesson_case {
   int row;
-  std::vector<std::string> seen;
+  std::vector<std::string> seen;  // From the start of the row to the start of the next.
+  int rows = 1;                   // Row 19 is reached by playing row 18.
 };
 
 // The keys of what is seen, in the order in which the lesson shows them.
@@ -32,6 +33,12 @@ const lesson_case lessons[] = {
      {"speech *tutorial_stage_buy_milk_factory_dialog_text",
       "bubble *tutorial_stage_buy_milk_factory_open_shop", "bubble *tutorial_stage_buy_milk_factory_bubble",
       "bubble *tutorial_stage_buy_milk_factory_second"}},
+    {18,
+     {"board in tutor", "speech *tutorial_stage_order_board_dialog",
+      "bubble *tutorial_stage_order_board_bubble", "open ui_orders", "close ui_orders", "board as usual",
+      "board in tutor", "bubble *tutorial_stage_order_board_bubble1", "board as usual",
+      "bubble *tutorial_stage_order_board_bubble2", "speech *tutorial_stage_order_board_dialog1"},
+     2},
     {20,
      {"hud hidden", "bubble *tutorial_stage_show_jill_sheriff_message",
       "speech *tutorial_stage_show_jill_girl_greeting", "speech *tutorial_stage_show_jill_dialog",
@@ -56,14 +63,14 @@ class lesson_speech : public ::testing::WithParamInterface<std::tuple<device_kin
 };
 
 TEST_P(lesson_speech, shows_its_texts_windows_and_locks_in_order) {
-  const auto& [row, seen] = std::get<1>(GetParam());
+  const auto& [row, seen, rows] = std::get<1>(GetParam());
   lesson_trace trace(game, keys_in(seen));
   follower player = reading_follower(game);
   player.also = [&, read = player.also] {
     trace.look();
     return read();
   };
-  player.play_to_row(row + 1);
+  player.play_to_row(row + rows);
   EXPECT_EQ(trace.lines, seen);
 }
 

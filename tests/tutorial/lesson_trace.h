@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "standin/resources/localization.h"
+#include "standin/server/order_book.h"
 #include "standin/windows/node.h"
 #include "support/game_driver.h"
 
@@ -21,6 +22,8 @@ class lesson_trace {
 
   // Once a frame.
   void look() {
+    note(board_in_tutor_, game_.server().get<standin::order_book>().delivers_at_once, "board in tutor",
+         "board as usual");
     note(hud_, !game_.shown("ui_main"), "hud hidden", "hud shown");
     text(speech_, "speech", "ui_tutorial_npc_dialog", "content_area/text");
     text(bubble_, "bubble", "ui_tutorial_npc_bubble", "description_text_label");
@@ -55,9 +58,10 @@ class lesson_trace {
   std::vector<named_text> names_;
   bool hud_ = false;
   bool blinks_ = false;
+  bool board_in_tutor_ = false;
   std::string speech_, bubble_;
   std::vector<std::pair<std::string, bool>> windows_{
-      {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false}};
+      {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false}, {"ui_orders", false}};
 };
 
 }  // namespace brek::test
