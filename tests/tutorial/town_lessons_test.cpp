@@ -67,6 +67,23 @@ TEST_P(moving_lesson, the_factory_is_lifted_dragged_and_fixed_beside_its_old_pla
   EXPECT_TRUE(is_done(10065));
 }
 
+// Once the factory is in place the lesson withdraws the move: holding and dragging it again does nothing.
+TEST_P(moving_lesson, a_factory_in_place_is_not_picked_up_again) {
+  const auto [x, y] = on_books("milk_factory").position;
+  play_to_advice("Touch any place");
+  const screen_point factory = screen_center(ctx(), *ctx().first_object("milk_factory"));
+  game.press(factory);
+  game.run_for(1.5s);
+  game.move(factory + screen_point{0, 35});
+  game.release(factory + screen_point{0, 70});
+  game.step();
+  EXPECT_EQ(ctx().first_object("milk_factory")->position, (cell_position{x, y - 5}));
+  EXPECT_TRUE(is_advised("Touch any place"));
+  player.play_to_row(23);
+  game.settle();
+  EXPECT_EQ(on_books("milk_factory").position, (cell_position{x, y - 5}));
+}
+
 TEST_P(moving_lesson, a_drop_in_the_wrong_place_puts_the_factory_back_each_time) {
   const cell_position start = on_books("milk_factory").position;
   for (int attempt = 0; attempt < 2; ++attempt) {
