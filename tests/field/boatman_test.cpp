@@ -85,7 +85,7 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(part("main").animation(), "idle");
   EXPECT_EQ(bubble(), "sale_bubble");
   tap_boat();
-  EXPECT_EQ(game.caption("replic_text"), "Do you want to hire me?");
+  EXPECT_EQ(game.caption("replic_text"), "Would you like to hire me?");
   EXPECT_EQ(game.caption("hire_cell_0/days_lbl"), "1 day");
   EXPECT_EQ(game.caption("hire_cell_2/discount_lbl"), "-29%");
   EXPECT_EQ(game.caption("hire_cell_2/price") + " " + game.caption("hire_cell_2/new_price_lbl"), "35 25");
@@ -147,7 +147,7 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "saw");
   game.picture("boatman_moored");
   tap_boat();
-  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what you want");
+  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what I should find for you.");
   EXPECT_EQ(game.caption("timer_text_lbl"), "Hired for another");
   EXPECT_TRUE(game.shown("timer_time_lbl") && !game.shown("speedup_button"));
   EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().hire_time()));
@@ -278,7 +278,7 @@ TEST_F(boatman, nothing_is_sent_without_the_money_or_the_level) {
   game.tap("box_1/big_btn");
   EXPECT_EQ(game.caption("ui_message_box/text") + "|" + game.caption("ui_message_box/btn1_text") + "|" +
                 game.caption("ui_message_box/btn2_text"),
-            "Need more coins. Buy?|Yes|No");
+            "You need more coins. Buy some?|Yes|No");
   game.tap("btn1");
   EXPECT_TRUE(game.shown("ui_add_coins") && game.shown("ui_main_hunter"));
   EXPECT_EQ(

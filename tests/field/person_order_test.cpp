@@ -150,7 +150,7 @@ TEST_P(person_order, the_last_crop_goes_only_after_a_yes) {
   answer("jill", "btn1");
   EXPECT_FALSE(game.shown("ui_person_order"));
   EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text"),
-            "ATTENTION!|This is the last of your crop, and none is growing. Continue?");
+            "Careful!|This is the last of your crop, and none is growing. Continue?");
   EXPECT_EQ(game.caption("ui_message_box/btn1_text") + "|" + game.caption("ui_message_box/btn2_text"),
             "Yes|No");
   EXPECT_TRUE(game.shown("ui_message_box/btn1_image_green") && game.shown("ui_message_box/btn2_image_red"));
@@ -179,9 +179,9 @@ TEST_P(person_order, missing_goods_are_bought_when_the_gold_is_enough) {
   answer("townsman", "btn1");
   EXPECT_FALSE(game.shown("ui_person_order"));
   EXPECT_EQ(game.caption("ui_message_box/title") + "|" + game.caption("ui_message_box/text"),
-            "NOT ENOUGH RESOURCES!|Buy for Bucks.");
+            "Not enough goods!|Buy what is missing for bucks?");
   EXPECT_EQ(game.caption("ui_message_box/btn1_text") + game.caption("ui_message_box/btn1_big_text"),
-            "Buy resources for 6");
+            "Buy them for 6");
   EXPECT_EQ(game.texture("ui_message_box/cell_image") + " " + game.caption("ui_message_box/cell_label"),
             "milk 3");
   game.tap("ui_message_box/btn1");
