@@ -92,7 +92,8 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
   EXPECT_EQ(bubble_text(), "Open the shop");
   player.play_until([&] { return !runner().get_enabled_cells().empty(); }, "the place for the factory");
   EXPECT_EQ(runner().get_enabled_cells()[0], factory_cells);
-  player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); }, "the build site");
+  player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); },
+                    "the build site");
   const field_object site = *ctx().first_object("milk_factory_buildsite");
   EXPECT_TRUE(runner().get_enabled_cells().empty()) << "once the factory is placed";
   EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
@@ -100,7 +101,11 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
                     "the bubble over the construction");
   EXPECT_EQ(bubble_text(), "Wait");
   player.play_until(
-      [&] { return ctx().first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build).has_value(); },
+      [&] {
+        return ctx()
+            .first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build)
+            .has_value();
+      },
       "the completion tap");
   game.run_for(1.1s);
   EXPECT_TRUE(runner().is_action_allowed(&site, action_complete_building));

@@ -55,7 +55,9 @@ double distance_to_segment(screen_point point, screen_point from, screen_point t
   const screen_point span = to - from;
   const double length = span.x * span.x + span.y * span.y;
   const double share =
-      length == 0 ? 0 : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
+      length == 0
+          ? 0
+          : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
   const screen_point nearest = from + span * share;
   return std::hypot(point.x - nearest.x, point.y - nearest.y);
 }
@@ -63,7 +65,8 @@ double distance_to_segment(screen_point point, screen_point from, screen_point t
 // The touches go along the path in its order, every one of them on it, to its last point.
 MATCHER_P(traces, path, "") {
   const screen_path& touches = arg;
-  if (touches.empty() || std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
+  if (touches.empty() ||
+      std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
     *result_listener << "does not end at the path's last point";
     return false;
   }
@@ -296,6 +299,13 @@ TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
     const auto bubble = ctx().show_npc_bubble(sheriff, {text, left, side});
     game.step();
     for (const auto& other : cases) EXPECT_EQ(game.shown(std::get<2>(other)), std::get<2>(other) == tail);
+    // The label fits the text with a margin around it.
+    widget& label = game.at("ui_tutorial_npc_bubble/description_text_label");
+    const screen_size size = game.engine().dialogs().calc_text_size(text, label);
+    const double margin = game.is_tablet() ? 32 : 10;
+    EXPECT_EQ(label.caption(), text);
+    EXPECT_NEAR(label.rect().w, size.w + margin, 0.001);
+    EXPECT_NEAR(label.rect().h, size.h + margin, 0.001);
     game.picture("npc_bubble_" + tail);
   }
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
