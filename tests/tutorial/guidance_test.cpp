@@ -394,6 +394,12 @@ TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
     EXPECT_EQ(label.caption(), text);
     EXPECT_NEAR(label.rect().w, size.w + margin, 0.001);
     EXPECT_NEAR(label.rect().h, size.h + margin, 0.001);
+    // It hangs from a point three units over the NPC's feet.
+    const screen_point anchor = game.engine().scene_view().world_to_screen(
+        sheriff->body->get_world_position() + world_position{0, 0, 3});
+    const double bottom = std::min(game.at("ui_tutorial_npc_bubble/bg").screen_rect().y,
+                                   game.at(concat("ui_tutorial_npc_bubble/", tail)).screen_rect().y);
+    EXPECT_NEAR(bottom, anchor.y, 0.01);
     game.picture("npc_bubble_" + tail);
   }
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
