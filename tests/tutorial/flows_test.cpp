@@ -1,4 +1,7 @@
+#include "engine/quests.h"
 #include "engine/scene_view.h"
+#include "engine/windows.h"
+#include "standin/guidance/fader_node.h"
 #include "support/new_farm.h"
 #include "tutorial/building_flows.h"
 #include "tutorial/lesson_test.h"
@@ -88,11 +91,17 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
   using enum qvn_action;
   teach(flows_then_stay<buy_and_build_factory>);
   const auto bubble_text = [&] { return game.caption("ui_tutorial_npc_bubble/description_text_label"); };
+  const auto shop_button_blinks = [&] { return standin::node_of(game.at("ui_main/button_shop")).blinks; };
   player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the first bubble");
   EXPECT_EQ(bubble_text(), "Open the shop");
+  EXPECT_TRUE(shop_button_blinks());
+  player.play_until([&] { return game.shown("ui_shop"); }, "the shop");
+  game.run_for(0.2s);
+  EXPECT_FALSE(shop_button_blinks());
   player.play_until([&] { return !runner().get_enabled_cells().empty(); }, "the place for the factory");
   EXPECT_EQ(runner().get_enabled_cells()[0], factory_cells);
-  player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); }, "the build site");
+  player.play_until([&] { return ctx().first_object("milk_factory_buildsite").has_value(); },
+                    "the build site");
   const field_object site = *ctx().first_object("milk_factory_buildsite");
   EXPECT_TRUE(runner().get_enabled_cells().empty()) << "once the factory is placed";
   EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
@@ -100,7 +109,11 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
                     "the bubble over the construction");
   EXPECT_EQ(bubble_text(), "Wait");
   player.play_until(
-      [&] { return ctx().first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build).has_value(); },
+      [&] {
+        return ctx()
+            .first_object("milk_factory_buildsite", qvn_object_state::state_wait_for_complete_build)
+            .has_value();
+      },
       "the completion tap");
   game.run_for(1.1s);
   EXPECT_TRUE(runner().is_action_allowed(&site, action_complete_building));
@@ -110,6 +123,22 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
   EXPECT_FALSE(runner().is_action_allowed(&site, action_complete_building));
   EXPECT_TRUE(runner().is_action_allowed(&site, action_show_craft_menu));
   EXPECT_FALSE(runner().need_hold());
+}
+
+// Only an item kept for 0.7 s moves the hole from the shop to the field.
+TEST_P(factory_flow, the_hole_moves_to_the_field_once_the_item_has_been_held_a_while) {
+  teach(build_factory);
+  player.play_until([&] { return game.shown("shop_item_milk_factory"); }, "the item");
+  game.run_for(0.3s);
+  const auto& fader = dynamic_cast<standin::fader_node&>(game.at("tutorial_fader"));
+  const rectangle item = game.at("shop_item_milk_factory").screen_rect();
+  EXPECT_EQ(fader.hole(), item);
+  game.press(game.reach("shop_item_milk_factory"));
+  game.run_for(0.65s);
+  EXPECT_EQ(fader.hole(), item);
+  game.run_for(0.1s);
+  EXPECT_EQ(fader.hole(), game.engine().windows().top_desktop().rect());
+  game.release(game.reach("shop_item_milk_factory"));
 }
 
 TEST_P(factory_flow, a_player_who_strays_is_led_back) {
@@ -205,12 +234,22 @@ TEST_P(tool_wait, the_demonstrations_follow_the_bubble_until_the_quest_is_done) 
   EXPECT_FALSE(game.shown("ui_fan_item_0"));
   game.run_until([&] { return game.shown("ui_fan_item_0"); }, "the sickle to come back");
 
+  // The engine's news that the player drags the tool gives the bubble its tool back at once.
+  player.watch_until_cursor_touches();
+  EXPECT_FALSE(game.shown("ui_fan_item_0"));
+  game.engine().quests_processor().fire_quest_event("bubble:move_tool", 1);
+  EXPECT_TRUE(game.shown("ui_fan_item_0"));
+  EXPECT_FALSE(game.shown("tutorial_cursor"));
+  game.engine().quests_processor().fire_quest_event("bubble:move_tool_end", 1);
+  game.run_until([&] { return game.shown("tutorial_cursor"); }, "the sweep again");
+  game.run_until([&] { return game.shown("ui_fan_item_0"); }, "the sickle to come back");
+
   // Taking the tool ends the demonstration, and putting it back unused starts it again.
   game.press(sickle);
   game.move(sickle + screen_point{0, 30});
   EXPECT_FALSE(game.shown("tutorial_cursor"));
   game.release(sickle);
-  EXPECT_EQ(shown, "tap sweep sweep ");
+  EXPECT_EQ(shown, "tap sweep sweep sweep ");
   player.play_to_row(6, 20s);
 }
 // NOLINTEND(*-capturing-lambda-coroutines)

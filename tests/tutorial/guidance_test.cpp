@@ -35,6 +35,21 @@ class guidance : public with_lessons<device_test> {
     game.run_until([thread = start(std::move(steps))] { return !thread; }, "the steps to end", 20s);
   }
 
+  // Where the hand is seen from the moment it stands at `from` to its touching down.
+  screen_path approach(screen_point from) {
+    const auto hand = game.get<standin::screen>().top_desktop().find<standin::cursor_node>("tutorial_cursor");
+    screen_path seen;
+    game.run_until(
+        [&] {
+          if (!hand->visible() || hand->is_down()) return hand->is_down() && !seen.empty();
+          if (!seen.empty() || hand->tip() == from) seen.push_back(hand->tip());
+          return false;
+        },
+        "the hand to touch down", 5s);
+    seen.push_back(hand->tip());
+    return seen;
+  }
+
   // The touches that reach the screen while the player follows the cursor once.
   screen_path followed_gesture() {
     auto& top = game.get<standin::screen>().top_desktop();
@@ -55,7 +70,9 @@ double distance_to_segment(screen_point point, screen_point from, screen_point t
   const screen_point span = to - from;
   const double length = span.x * span.x + span.y * span.y;
   const double share =
-      length == 0 ? 0 : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
+      length == 0
+          ? 0
+          : std::clamp(((point.x - from.x) * span.x + (point.y - from.y) * span.y) / length, 0.0, 1.0);
   const screen_point nearest = from + span * share;
   return std::hypot(point.x - nearest.x, point.y - nearest.y);
 }
@@ -63,7 +80,8 @@ double distance_to_segment(screen_point point, screen_point from, screen_point t
 // The touches go along the path in its order, every one of them on it, to its last point.
 MATCHER_P(traces, path, "") {
   const screen_path& touches = arg;
-  if (touches.empty() || std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
+  if (touches.empty() ||
+      std::hypot(touches.back().x - path.back().x, touches.back().y - path.back().y) > 0.01) {
     *result_listener << "does not end at the path's last point";
     return false;
   }
@@ -101,6 +119,46 @@ TEST_P(guidance, the_fader_lets_only_its_focus_be_touched) {
   EXPECT_TRUE(game.find("ui_friends_panel"));
 }
 
+// However the hole is opened, nothing around it is dimmed.
+TEST_P(guidance, the_fader_never_dims_the_screen) {
+  const auto& fader = dynamic_cast<standin::fader_node&>(game.at("tutorial_fader"));
+  const std::function<void()> openings[] = {
+      [&] { ctx().fader.set_hole_all(); },
+      [&] { ctx().fader.set_hole({10, 10, 50, 50}); },
+      [&] { ctx().fader.set_hole_widget({"button_friends"}); },
+      [&] { ctx().fader.focus_on_widget({"ui_main", "button_friends"}, false, true); },
+      [&] { ctx().fader.reset_focus_widget(); },
+      [&] { ctx().fader.activate(false); },
+  };
+  for (const auto& open : openings) {
+    open();
+    EXPECT_FALSE(fader.draws_fade());
+  }
+}
+
+TEST_P(guidance, the_waits_last_while_the_camera_scrolls_and_while_a_finger_holds_a_widget) {
+  auto& view = game.get<standin::camera>();
+  ctx().camera.set_target({0, 0});
+  game.run_for(2s);
+  view.focus_on_object(*ctx().first_object("market"));
+  const auto camera_wait = start(ctx().camera.wait_camera_animation());
+  game.run_for(0.3s);
+  EXPECT_TRUE(camera_wait && !view.scroll_complete());
+  game.run_until([&] { return view.scroll_complete(); }, "the scroll", 10s);
+  game.run_for(0.2s);
+  EXPECT_FALSE(camera_wait);
+
+  ctx().fader.deactivate();
+  const screen_point button = game.reach("button_friends");
+  game.press(button);
+  const auto finger_wait = start(ctx().wait_release_capture());
+  game.run_for(0.5s);
+  EXPECT_TRUE(finger_wait);
+  game.release(button);
+  game.step();
+  EXPECT_FALSE(finger_wait);
+}
+
 TEST_P(guidance, a_tap_on_the_fader_goes_to_the_handler_then_to_the_click_action) {
   ctx().fader.set_click_action(fader_click);
   ctx().fader.deactivate();
@@ -130,13 +188,23 @@ TEST_P(guidance, a_tap_on_the_fader_goes_to_the_handler_then_to_the_click_action
 }
 
 TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
-  EXPECT_EQ(ctx().cursor.top_right_point_of({100, 100}),
+  const demo_cursor& hand = ctx().cursor;
+  EXPECT_EQ(hand.top_right_point_of({100, 100}),
             (game.is_tablet() ? screen_point{500, 300} : screen_point{300, 200}));
+  EXPECT_EQ(hand.top_left_point_of({100, 100}),
+            (game.is_tablet() ? screen_point{-300, 300} : screen_point{-100, 200}));
+  EXPECT_EQ(hand.bottom_left_point_of({100, 100}),
+            (game.is_tablet() ? screen_point{-300, -100} : screen_point{-100, 0}));
   point_at(ctx(), {100, 120});
   EXPECT_THAT(followed_gesture(), ElementsAre(is_at(100, 120)));
 
   // A drag follows the arc from the item to the field, not only its ends.
   const screen_path arc = ctx().cursor.generate_arc_path({50, 60}, {300, 200});
+  // Before it takes the item, the hand comes to it along the arc from its upper right.
+  ctx().cursor.animate_tap_and_put({50, 60}, {300, 200});
+  EXPECT_THAT(approach(hand.top_right_point_of({50, 60})),
+              traces(hand.generate_arc_path(hand.top_right_point_of({50, 60}), {50, 60})));
+  ctx().cursor.stop_and_hide_cursor();
   for (const auto drag : {&demo_cursor::animate_tap_and_put, &demo_cursor::animate_put}) {
     (ctx().cursor.*drag)({50, 60}, {300, 200});
     const screen_path touches = followed_gesture();
@@ -154,7 +222,12 @@ TEST_P(guidance, each_demonstration_touches_where_it_was_told_to) {
         {ctx().cursor.generate_arc_path(ctx().cursor.top_right_point_of(tool), tool), items, picture});
     screen_path sweep{tool};
     sweep.insert(sweep.end(), items.begin(), items.end());
-    EXPECT_THAT(followed_gesture(), traces(sweep)) << items.size() << " items";
+    const screen_path touches = followed_gesture();
+    EXPECT_THAT(touches, traces(sweep)) << items.size() << " items";
+    // A touch a frame, for as long as the sweep lasts.
+    const seconds sweep_time = items.size() == 1 ? 0.525s : 1.5s;
+    EXPECT_NEAR(static_cast<double>(touches.size()), sweep_time / game_driver::frame, 1.5)
+        << items.size() << " items";
   }
 
   const milliseconds before = game.server().now();
@@ -221,6 +294,24 @@ TEST_P(guidance, a_speech_takes_taps_once_each_text_has_been_on_show_a_moment) {
   EXPECT_EQ(taps, 1) << "a new text in the open speech";
   EXPECT_FALSE(game.shown("tap_to_continue_caption"));
   ctx().speech.close_npc_dialog();
+}
+
+// A layout taller than the screen moves down by a quarter of what stands over.
+TEST_P(guidance, a_speech_taller_than_the_screen_is_moved_down_by_a_quarter_of_the_overflow) {
+  widget& top = game.engine().windows().top_desktop();
+  const rectangle screen = top.rect();
+  ctx().speech.open_npc_dialog({"jill", "Hello", "jill_1"});
+  const double portrait_y = game.at("person_image").rect().y;
+  // The layout is 540 by 320 points, scaled on a tablet; the dialog keeps its width.
+  const double layout_h = game.at("ui_tutorial_npc_dialog").rect().w * 320 / 540;
+  ctx().speech.close_npc_dialog();
+  game.step();
+
+  top.set_rect({screen.x, screen.y, screen.w, layout_h - 40});
+  ctx().speech.open_npc_dialog({"jill", "Hello", "jill_1"});
+  EXPECT_EQ(game.at("person_image").rect().y, portrait_y - 10);
+  ctx().speech.close_npc_dialog();
+  top.set_rect(screen);
 }
 
 TEST_P(guidance, a_speech_shows_the_speaker_and_fits_each_new_text) {
@@ -296,6 +387,19 @@ TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
     const auto bubble = ctx().show_npc_bubble(sheriff, {text, left, side});
     game.step();
     for (const auto& other : cases) EXPECT_EQ(game.shown(std::get<2>(other)), std::get<2>(other) == tail);
+    // The label fits the text with a margin around it.
+    widget& label = game.at("ui_tutorial_npc_bubble/description_text_label");
+    const screen_size size = game.engine().dialogs().calc_text_size(text, label);
+    const double margin = game.is_tablet() ? 32 : 10;
+    EXPECT_EQ(label.caption(), text);
+    EXPECT_NEAR(label.rect().w, size.w + margin, 0.001);
+    EXPECT_NEAR(label.rect().h, size.h + margin, 0.001);
+    // It hangs from a point three units over the NPC's feet.
+    const screen_point anchor = game.engine().scene_view().world_to_screen(
+        sheriff->body->get_world_position() + world_position{0, 0, 3});
+    const double bottom = std::min(game.at("ui_tutorial_npc_bubble/bg").screen_rect().y,
+                                   game.at(concat("ui_tutorial_npc_bubble/", tail)).screen_rect().y);
+    EXPECT_NEAR(bottom, anchor.y, 0.01);
     game.picture("npc_bubble_" + tail);
   }
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
@@ -380,8 +484,11 @@ TEST_F(plot_paths, plots_are_visited_in_a_serpentine_from_the_first) {
   EXPECT_EQ(lines_from(22), "22 21 | 32 31 | 12 11 | ");
 
   screen_path expected;
-  for (const int id : {12, 11, 21, 22, 32, 31})
-    expected.push_back(cell_center(game.engine(), {id / 10, id % 10}));
+  for (const int id : {12, 11, 21, 22, 32, 31}) {
+    const scene_camera& view = game.engine().scene_view();
+    expected.push_back(
+        (view.field_to_screen({id / 10, id % 10}) + view.field_to_screen({id / 10 + 1, id % 10 + 1})) * 0.5);
+  }
   EXPECT_EQ(calculate_plots_path(game.engine(), sort_farm_plots(game.engine(), plots)), expected);
   EXPECT_TRUE(sort_farm_plots(game.engine(), {}).empty());
 }

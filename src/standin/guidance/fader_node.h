@@ -15,6 +15,7 @@ class fader_node : public node, public brek_tutorial_fader {
   // Touches find the focus widget where it is, so it never needs a new parent.
   void set_focus_widget(ref<widget> focus, bool reparent, bool hole) override;
   rectangle hole() const { return hole_; }
+  bool draws_fade() const { return draw_fade_; }
 
   node* hit_test(screen_point point) override;
   void on_release(screen_point point) override;
