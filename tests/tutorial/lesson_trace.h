@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/concat.h"
 #include "engine/guidance.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
@@ -108,8 +109,11 @@ class lesson_trace {
   bool blinks_ = false;
   bool board_in_tutor_ = false;
   std::string speech_, bubble_;
-  std::vector<std::pair<std::string, bool>> windows_{
-      {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false}, {"ui_orders", false}};
+  std::vector<std::pair<std::string, bool>> windows_{{"ui_name_your_farm", false},
+                                                     {"ui_friends_panel", false},
+                                                     {"ui_market", false},
+                                                     {"ui_orders", false},
+                                                     {"ui_mailbox_dlg", false}};
 };
 
 }  // namespace brek::test

@@ -1,8 +1,9 @@
+#include "tutorial/lesson_trace.h"
+
 #include "engine/concat.h"
 #include "support/game_test.h"
 #include "support/new_farm.h"
 #include "support/whole_tutorial.h"
-#include "tutorial/lesson_trace.h"
 
 namespace brek::test {
 namespace {
@@ -24,6 +25,57 @@ std::vector<std::string> named_in(const std::vector<std::string>& seen, std::str
 }
 
 const lesson_case lessons[] = {
+    {5,
+     {"flight camera_stage_4", "bubble *tutorial_stage_harvesting_crops_begin",
+      "bubble *tutorial_stage_harvesting_crops_do"}},
+    {6,
+     {"flight camera_stage_4_1", "bubble *tutorial_stage_seeding_crops_begin",
+      "bubble *tutorial_stage_seeding_crops_do", "speech *tutorial_stage_seeding_crops_dialog"}},
+    {7,
+     {"flight camera_stage_5", "speech *tutorial_stage_buy_cows_dialog_text",
+      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_1",
+      // The shop closes with each cow dropped.
+      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_2",
+      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_3"}},
+    {8,
+     {"flight camera_stage_5_1", "bubble *tutorial_stage_feeding_cows_begin",
+      "bubble *tutorial_stage_feeding_cows_do"}},
+    {9,
+     {"flight camera_stage_5_1", "bubble *tutorial_stage_accelerate_cows_begin",
+      "bubble *tutorial_stage_accelerate_cows_do"}},
+    {10,
+     {"flight camera_stage_5_1", "bubble *tutorial_stage_harvesting_milk_begin",
+      "bubble *tutorial_stage_harvesting_milk_do"}},
+    {13,
+     {"flight camera_stage_13", "bubble *tutorial_stage_produce_sour_cream_begin",
+      "bubble *tutorial_stage_produce_sour_cream_do", "bubble *tutorial_stage_produce_sour_cream_bubble",
+      "bubble *tutorial_stage_produce_sour_cream_second"}},
+    {14,
+     {"flight camera_stage_14", "speech *tutorial_stage_buy_feed_mill_dialog_text",
+      "bubble *tutorial_stage_buy_feed_mill_open_shop", "bubble *tutorial_stage_buy_feed_mill_bubble",
+      "bubble *tutorial_stage_buy_feed_mill_second"}},
+    {15,
+     {"flight camera_stage_15", "speech *tutorial_stage_buy_plots_dialog",
+      "bubble *tutorial_stage_buy_plots_bubble"}},
+    {17,
+     {"hud hidden", "flight camera_stage_17", "bubble *tutorial_stage_talk_to_country_girl_sheriff_message",
+      "hud shown", "speech *tutorial_stage_talk_to_country_girl_girl_greeting"}},
+    {22,
+     {"flight camera_stage_65", "speech *tutorial_stage_put_to_rights_sheriff_message",
+      "bubble *tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move",
+      "bubble *tutorial_stage_put_to_rights_sheriff_message_move",
+      "bubble *tutorial_stage_put_to_rights_sheriff_message_tap_on_any",
+      "speech *tutorial_stage_put_to_rights_sheriff_message_pigs"}},
+    {23,
+     {"flight camera_stage_66", "bubble *tutorial_stage_market_bubble", "open ui_market", "close ui_market"}},
+    {24,
+     {"flight camera_stage_67", "bubble *tutorial_stage_magazine_bubble", "open ui_mailbox_dlg",
+      "close ui_mailbox_dlg"}},
+    // Rows 26 to 28: the boatman's lessons.
+    {26,
+     {"flight camera_stage_100", "speech *tutorial_stage_hunter_welcome_dialog", "flight camera_stage_102_1",
+      "speech *tutorial_stage_hunter_question_dialog2"},
+     3},
     {2, {"flight camera_stage_2_2", "bubble *tutorial_stage_restore_bcd_bubble"}},
     {3, {"flight camera_stage_2", "bubble *tutorial_stage_restore_barn_bubble"}},
     {4, {"flight camera_stage_3", "bubble *tutorial_stage_restore_silo_bubble"}},
@@ -56,10 +108,10 @@ const lesson_case lessons[] = {
       "speech *tutorial_stage_visit_jill_market_jill_message"}},
 };
 
-class lesson_speech : public ::testing::WithParamInterface<std::tuple<device_kind, lesson_case>>,
-                      public game_test {
+class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<device_kind, lesson_case>>,
+                            public game_test {
  protected:
-  lesson_speech() : game_test(setup()) {}
+  lesson_trace_of_row() : game_test(setup()) {}
 
   static game_setup setup() {
     game_setup chosen = new_farm_at_row(std::get<1>(GetParam()).row);
@@ -68,7 +120,7 @@ class lesson_speech : public ::testing::WithParamInterface<std::tuple<device_kin
   }
 };
 
-TEST_P(lesson_speech, shows_its_texts_windows_and_locks_in_order) {
+TEST_P(lesson_trace_of_row, shows_its_speech_flights_windows_and_locks_in_order) {
   const auto& [row, seen, rows] = std::get<1>(GetParam());
   lesson_trace trace(game, named_in(seen, " *"), named_in(seen, " camera_stage"));
   follower player = reading_follower(game);
@@ -80,7 +132,7 @@ TEST_P(lesson_speech, shows_its_texts_windows_and_locks_in_order) {
   EXPECT_EQ(trace.lines, seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(, lesson_speech,
+INSTANTIATE_TEST_SUITE_P(, lesson_trace_of_row,
                          ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet),
                                             ::testing::ValuesIn(lessons)),
                          [](const auto& info) {
