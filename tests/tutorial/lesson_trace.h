@@ -109,11 +109,9 @@ class lesson_trace {
   bool blinks_ = false;
   bool board_in_tutor_ = false;
   std::string speech_, bubble_;
-  std::vector<std::pair<std::string, bool>> windows_{{"ui_name_your_farm", false},
-                                                     {"ui_friends_panel", false},
-                                                     {"ui_market", false},
-                                                     {"ui_orders", false},
-                                                     {"ui_mailbox_dlg", false}};
+  std::vector<std::pair<std::string, bool>> windows_{
+      {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false},
+      {"ui_orders", false},         {"ui_mailbox_dlg", false},   {"ui_person_order", false}};
 };
 
 }  // namespace brek::test
