@@ -205,13 +205,7 @@ TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, lesson_pointer,
-                         ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet),
-                                            ::testing::ValuesIn(pointings)),
-                         [](const auto& info) {
-                           return concat(device_name({std::get<0>(info.param), 0}), "_row_",
-                                         std::get<1>(info.param).row);
-                         });
+ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_pointer, pointings);
 
 }  // namespace
 }  // namespace brek::test

@@ -4,6 +4,7 @@
 #include "support/game_test.h"
 #include "support/new_farm.h"
 #include "support/whole_tutorial.h"
+#include "tutorial/lesson_test.h"
 
 namespace brek::test {
 namespace {
@@ -133,13 +134,7 @@ TEST_P(lesson_trace_of_row, shows_its_speech_flights_windows_and_locks_in_order)
   EXPECT_EQ(trace.lines, seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(, lesson_trace_of_row,
-                         ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet),
-                                            ::testing::ValuesIn(lessons)),
-                         [](const auto& info) {
-                           return concat(device_name({std::get<0>(info.param), 0}), "_row_",
-                                         std::get<1>(info.param).row);
-                         });
+ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_trace_of_row, lessons);
 
 }  // namespace
 }  // namespace brek::test
