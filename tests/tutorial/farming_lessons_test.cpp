@@ -1,4 +1,6 @@
+#include "engine/guidance.h"
 #include "field/visitors/npc_logic.h"
+#include "standin/scene/camera.h"
 #include "support/allocations.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
@@ -186,6 +188,17 @@ TEST_P(clover_lesson, the_new_plots_are_sown_and_the_country_girl_is_called) {
   game.settle();
   EXPECT_EQ(game.count("clover"), clover - 3);
   EXPECT_TRUE(ctx().actors.npc_logic.npc_visual("country_girl"));
+}
+
+// The sheriff is hurried to the plots with the camera on him, and the flight sets off from there.
+TEST_P(clover_lesson, the_camera_follows_the_sheriff_before_it_flies) {
+  game.run_until([&] { return !game.engine().guidance().is_camera_animation_finished(); }, "the flight");
+  const auto sheriff = ctx().npcs.find_speaker("sheriff");
+  ASSERT_TRUE(sheriff);
+  const world_position at = sheriff->get_world_position();
+  const world_position looked_at = game.get<standin::camera>().pose().target;
+  EXPECT_NEAR(looked_at.x, at.x, 0.1);
+  EXPECT_NEAR(looked_at.y, at.y, 0.1);
 }
 
 }  // namespace

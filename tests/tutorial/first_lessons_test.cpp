@@ -1,4 +1,6 @@
 #include "engine/game_state.h"
+#include "engine/guidance.h"
+#include "engine/scene_view.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
 #include "support/allocations.h"
@@ -62,6 +64,16 @@ TEST_P(first_lessons, the_sheriff_greets_the_player_and_leads_through_the_three_
   EXPECT_EQ(journal().quest_events.count("tutorial:show_sheriff 1"), 1);
   EXPECT_EQ(game.engine().native().level(), 1);
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
+}
+
+// From afar and from the far side of the farm, before the flight turns the view round.
+TEST_P(first_lessons, the_welcome_first_shows_the_farm_from_its_far_side) {
+  game.run_until([&] { return !game.engine().guidance().is_camera_animation_finished(); }, "the flight");
+  const standin::camera_pose& first = game.get<standin::camera>().pose();
+  EXPECT_NEAR(first.phi, target_phi + std::numbers::pi, 0.01);
+  EXPECT_NEAR(first.target.x, 25.4203, 0.01);
+  EXPECT_NEAR(first.target.y, 8.15401, 0.01);
+  EXPECT_EQ(first.zoom, game.engine().scene_view().min_zoom());
 }
 
 TEST_P(first_lessons, what_the_lesson_has_not_allowed_does_nothing) {

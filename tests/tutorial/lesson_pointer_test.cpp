@@ -14,13 +14,16 @@ namespace brek::test {
 namespace {
 
 using aim_of = std::function<screen_point(game_driver&, tutorial&)>;
+using path_of = std::function<screen_path(tutorial&)>;
 
 // Where the lesson's hand ends a stroke (its tap, or the drop of what it drags) while the bubble says
 // `advice` (a key) and `window` is up. Either may be empty.
+// A sweep also passes the points of `via` on its way, in their order.
 struct aimed_stroke {
   std::string_view advice;
   std::string_view window;
   aim_of aim;
+  path_of via;
 };
 
 struct pointing {
@@ -59,14 +62,78 @@ screen_point beside_wagon(game_driver&, tutorial& ctx) {
          screen_point{3, -3};
 }
 
+// The plots in the lesson's state, column by column, there and back.
+path_of over_plots(qvn_object_state state) {
+  return [=](tutorial& ctx) {
+    return calculate_plots_path(ctx.engine, sort_farm_plots(ctx.engine, ctx.get_objects("farm_plot", state),
+                                                            ctx.engine.tools().get_selected_object()));
+  };
+}
+
+// The cows in the lesson's state, in the field's order: two cells up from a hungry cow's cell, or a cow's
+// middle.
+path_of over_cows(qvn_object_state state) {
+  return [=](tutorial& ctx) {
+    screen_path points;
+    for (const field_object& cow : ctx.get_objects("cow", state)) {
+      points.push_back(state == qvn_object_state::animal_state_hungry
+                           ? ctx.engine.scene_view().field_to_screen({cow.position.x, cow.position.y + 2})
+                           : ctx.engine.scene_view().get_screen_rect(cow).center());
+    }
+    return points;
+  };
+}
+
+aim_of last_of(path_of path) {
+  return [=](game_driver&, tutorial& ctx) { return path(ctx).back(); };
+}
+
+// While the tool's bubble is open.
+aimed_stroke sweep(std::string_view advice, std::string_view tool_bubble, path_of via) {
+  return {advice, tool_bubble, last_of(via), via};
+}
+
+struct nearest_pass {
+  double distance = std::numeric_limits<double>::infinity();
+  std::size_t segment = 0;
+};
+
+// Where the stroke comes nearest to the point, from `first_segment` on.
+nearest_pass pass_by(const screen_path& stroke, screen_point point, std::size_t first_segment) {
+  nearest_pass nearest{.segment = first_segment};
+  for (std::size_t at = std::max<std::size_t>(first_segment, 1); at < stroke.size(); ++at) {
+    const screen_point along = stroke[at] - stroke[at - 1];
+    const double length = along.x * along.x + along.y * along.y;
+    const screen_point from = point - stroke[at - 1];
+    const double share =
+        length > 0 ? std::clamp((from.x * along.x + from.y * along.y) / length, 0.0, 1.0) : 0;
+    const screen_point off = from - along * share;
+    if (const double distance = std::hypot(off.x, off.y); distance < nearest.distance)
+      nearest = {distance, at};
+  }
+  return nearest;
+}
+
 constexpr auto in_shop = "ui_shop";
 
 const pointing pointings[] = {
     {5,
-     {{"*tutorial_stage_harvesting_crops_begin", "",
-       at_first_column_end(qvn_object_state::plot_state_ripe)}}},
+     {{"*tutorial_stage_harvesting_crops_begin", "", at_first_column_end(qvn_object_state::plot_state_ripe)},
+      sweep("*tutorial_stage_harvesting_crops_do", "ui_harvesting_bubble",
+            over_plots(qvn_object_state::plot_state_ripe))}},
     {6,
-     {{"*tutorial_stage_seeding_crops_begin", "", at_first_column_end(qvn_object_state::plot_state_empty)}}},
+     {{"*tutorial_stage_seeding_crops_begin", "", at_first_column_end(qvn_object_state::plot_state_empty)},
+      sweep("*tutorial_stage_seeding_crops_do", "ui_seeding_bubble",
+            over_plots(qvn_object_state::plot_state_empty))}},
+    {8,
+     {sweep("*tutorial_stage_feeding_cows_do", "ui_animal_bubble",
+            over_cows(qvn_object_state::animal_state_hungry))}},
+    {10,
+     {sweep("*tutorial_stage_harvesting_milk_do", "ui_animal_bubble",
+            over_cows(qvn_object_state::animal_state_product_ready))}},
+    {16,
+     {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",
+            over_plots(qvn_object_state::plot_state_empty))}},
     // The cows are dropped at three spots of the yard, one after another.
     {7,
      {{"*tutorial_stage_buy_cows_buy_cow_1", in_shop, at_share_of("cow_yard", 0.37, 0.6)},
@@ -109,33 +176,36 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
   }
 
   // Watches one stroke from its touch to its lift.
-  screen_point stroke_end() {
-    screen_point end = player.watch_until_cursor_touches();
-    for (; cursor()->is_down(); game.step()) end = cursor()->tip();
-    return end;
+  screen_path stroke() {
+    screen_path path{player.watch_until_cursor_touches()};
+    for (; cursor()->is_down(); game.step()) path.push_back(cursor()->tip());
+    return path;
   }
 
   follower reader = reading_follower(game);
 };
 
-TEST_P(lesson_pointer, ends_its_stroke_where_the_lesson_aims) {
+TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
   for (const aimed_stroke& stroke : std::get<1>(GetParam()).strokes) {
     const std::string what = concat(stroke.advice, " ", stroke.window);
     reader.play_until([&] { return is_shown(stroke) && ctx().cursor.animating(); }, what);
-    const screen_point end = stroke_end();
+    const screen_path path = this->stroke();
     const screen_point expected = stroke.aim(game, ctx());
-    EXPECT_NEAR(end.x, expected.x, 1) << what;
-    EXPECT_NEAR(end.y, expected.y, 1) << what;
+    EXPECT_NEAR(path.back().x, expected.x, 1) << what;
+    EXPECT_NEAR(path.back().y, expected.y, 1) << what;
+    if (!stroke.via) continue;
+    const screen_path via = stroke.via(ctx());
+    EXPECT_GT(via.size(), 1) << what;
+    std::size_t segment = 0;
+    for (std::size_t at = 0; const screen_point point : via) {
+      const nearest_pass pass = pass_by(path, point, segment);
+      EXPECT_LT(pass.distance, 4) << what << ", point " << at++;
+      segment = pass.segment;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, lesson_pointer,
-                         ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet),
-                                            ::testing::ValuesIn(pointings)),
-                         [](const auto& info) {
-                           return concat(device_name({std::get<0>(info.param), 0}), "_row_",
-                                         std::get<1>(info.param).row);
-                         });
+ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_pointer, pointings);
 
 }  // namespace
 }  // namespace brek::test

@@ -64,3 +64,14 @@ class with_lessons : public Base {
 };
 
 }  // namespace brek::test
+
+// A table of cases over the lesson rows, each case once on the phone and once on the tablet. A case names its
+// `row`; write TEST_P, with a fixture that takes std::tuple<device_kind, Case> as its parameter.
+#define ON_BOTH_DEVICES_FOR_EACH_ROW(fixture, cases)                                                      \
+  INSTANTIATE_TEST_SUITE_P(, fixture,                                                                     \
+                           ::testing::Combine(::testing::Values(device_kind::phone, device_kind::tablet), \
+                                              ::testing::ValuesIn(cases)),                                \
+                           [](const auto& info) {                                                         \
+                             return concat(device_name({std::get<0>(info.param), 0}), "_row_",            \
+                                           std::get<1>(info.param).row);                                  \
+                           })

@@ -177,6 +177,17 @@ TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_i
   EXPECT_GE(game.server().now() - opened, 3s);
 }
 
+TEST_P(newspaper_lesson, its_own_sheriff_walks_off_the_farm_at_the_end) {
+  game.run_until([&] { return static_cast<bool>(ctx().npcs.find_speaker("sheriff")); }, "the sheriff");
+  const auto sheriff = ctx().npcs.find_speaker("sheriff");
+  player.play_until([&] { return is_done(10067); }, "the lesson's end");
+  const world_position stood = sheriff->get_world_position();
+  game.run_for(1s);
+  ASSERT_TRUE(sheriff);
+  const world_position now = sheriff->get_world_position();
+  EXPECT_GT(std::hypot(now.x - stood.x, now.y - stood.y), 0.5);
+}
+
 // The player taps the build site in the breather before the lesson, and the server's answer comes late.
 TEST_P(newspaper_lesson, a_sawmill_begun_before_the_lesson_ends_it_once_the_server_has_answered) {
   player.play_to_row(25);
