@@ -58,6 +58,7 @@ TEST_P(friend_lessons, another_friend_in_the_panel_is_only_said_to_be_unavailabl
     EXPECT_EQ(game.caption("tooltip"), "Not available right now") << entry;
     EXPECT_TRUE(game.shown("ui_friends_panel")) << entry;
   }
+  game.picture("lesson_20_another_friend");
   game.settle();
   EXPECT_TRUE(game.engine().native().is_user_xml());
 

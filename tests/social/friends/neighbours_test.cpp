@@ -100,6 +100,7 @@ TEST_P(neighbours, a_slot_is_said_to_be_bought_once_the_server_has_sold_it) {
   link().release("neighbors_expand_room");
   settle();
   EXPECT_EQ(engine_box(), "|You have room for one more neighbour!|Ok");
+  game.picture("ui_invite_friends_slot_bought");
   EXPECT_EQ(game.count("gold"), gold - 5);
   EXPECT_EQ(journal().statistics.count("spent_gold buddies 5 "), 1);
   game.tap("ok_button");
