@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "engine/commands.h"
 #include "engine/friends.h"
 #include "engine/time.h"
 
@@ -51,8 +52,8 @@ class neighbour_service {
 
   // The number of free slots.
   virtual int max_neighbors() const = 0;
-  // Adds a slot for gold, which the service takes. `answered` runs once the server has answered, either way.
-  virtual void neighbors_expand_room(callback answered = {}) = 0;
+  // Adds a slot for gold, which the service takes: `success` runs once it is bought, `error` once refused.
+  virtual void neighbors_expand_room(command_callbacks answers = {}) = 0;
   virtual void remove_neighbor(std::string_view user_id, callback success, callback error) = 0;
 
   // Invite a friend to the game through the primary or the secondary network. Nothing comes back.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "engine/tutorial_hooks.h"
 #include "standin/parts.h"
@@ -21,6 +22,13 @@ class tutorial_gate : public part {
 
   bool allows_element(std::string_view tag, std::string_view object_type) const {
     return !tutorial || tutorial->is_bubble_element_allowed(tag, object_type);
+  }
+
+  // A widget of the engine's own, such as an entry of the friends panel, is asked for as a plain tap on a
+  // thing whose quest tag is the widget's tag, which is how a lesson allows it.
+  bool allows_tap_on(std::string_view widget_tag) const {
+    const object_info tagged{.quest_tags = {std::string(widget_tag)}};
+    return allows(field_object{.type = widget_tag, .info = &tagged}, qvn_action::action_click);
   }
 
   // Whether an object may be placed on these cells.

@@ -36,9 +36,10 @@ TEST_P(building_boxes, a_construction_is_confirmed_with_the_last_coin) {
 
   game.tap("upgrade_button");
   EXPECT_EQ(game.open_dialog_count(), 0);
-  EXPECT_EQ(put_drops(), 1);
+  EXPECT_EQ(put_drops(), 0);
   EXPECT_FALSE(build_fx());
   game.settle();
+  EXPECT_EQ(put_drops(), 1);
   EXPECT_EQ(site().state, qvn_object_state::state_building);
   EXPECT_EQ(game.count("coins"), 0);
   EXPECT_EQ(build_fx(), site().position);
@@ -66,6 +67,7 @@ TEST_P(building_boxes, a_closed_or_refused_confirmation_builds_nothing) {
   game.settle();
   EXPECT_EQ(site().state, qvn_object_state::state_wait_for_put);
   EXPECT_FALSE(build_fx());
+  EXPECT_EQ(put_drops(), 0);
 }
 
 TEST_P(building_boxes, numeric_texts_count_as_numbers_and_anything_else_sends_nothing) {

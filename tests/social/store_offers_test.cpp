@@ -197,6 +197,23 @@ TEST_P(flash_sale, gold_is_bought_in_the_store) {
   EXPECT_EQ(game.open_dialog_count(), 0);
 }
 
+TEST_P(flash_sale, ends_once_it_is_bought) {
+  for (const auto* key : {"flash.gold", "flash.coins"}) {
+    const standin::shelf_product& product = products().at(key);
+    promotions().flash_sales = flash_promotion{now() + 60s, {{key, product.type, product.sale}}};
+    game.step();
+    const int balance = game.count("gold");
+    game.tap("button_flash_sale");
+    game.tap("buy_now_btn");
+    game.settle();
+    game.tap("btn1");
+    EXPECT_NE(game.count("gold"), balance) << key;
+    EXPECT_FALSE(game.shown("button_flash_sale")) << key;
+    open("ui_special_offer_dlg");
+    EXPECT_EQ(game.open_dialog_count(), 0) << key;
+  }
+}
+
 TEST_P(flash_sale, without_a_twin_the_old_amount_is_shown) {
   products().erase("flash.gold.old");
   game.tap("button_flash_sale");

@@ -50,6 +50,23 @@ TEST_P(friend_lessons, lead_to_merys_market_and_home_again) {
 }
 ON_BOTH_DEVICES(friend_lessons);
 
+TEST_P(friend_lessons, another_friend_in_the_panel_is_only_said_to_be_unavailable) {
+  player.play_until([&] { return ctx().gating.allowed_tags.contains("touch_rect-42"); }, "Mery's entry");
+  // Anna's tap area, and Boris's portrait, which lies on his.
+  for (const auto* entry : {"touch_rect2001", "avatar_widget2002"}) {
+    game.tap_at(game.at(entry).screen_rect().center());
+    EXPECT_EQ(game.caption("tooltip"), "Not available right now") << entry;
+    EXPECT_TRUE(game.shown("ui_friends_panel")) << entry;
+  }
+  game.picture("lesson_20_another_friend");
+  game.settle();
+  EXPECT_TRUE(game.engine().native().is_user_xml());
+
+  game.tap("touch_rect-42");
+  play_until_shown("ui_market");
+  EXPECT_EQ(game.engine().native().owner_id(), "-42");
+}
+
 TEST_F(friend_lesson_strays, a_new_sheriff_is_hurried_along_his_track) {
   game.run_until([&] { return static_cast<bool>(ctx().npcs.find_speaker("sheriff")); }, "the sheriff");
   // Two seconds of his walk at once, where the track begins at (29, 38).

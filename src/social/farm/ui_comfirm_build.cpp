@@ -1,7 +1,7 @@
 #include "social/farm/ui_comfirm_build.h"
 
+#include "core/reward_hold.h"
 #include "core/server_commands.h"
-#include "engine/country_view.h"
 #include "engine/devlog.h"
 #include "engine/dialogs.h"
 #include "engine/game_state.h"
@@ -47,16 +47,23 @@ void ui_comfirm_build::propose_process_by_gold(int price) {
   services_.dialogs().show_buy_coins_for_gold(price);
 }
 
+// The rewards drop from the button once the server has put the building, so a refusal shows none.
 void ui_comfirm_build::process_confirm_action(const field_object& site) {
-  auto answers = puts_[site.id].try_start(
-      {.success = [&services = services_, id = site.id] { show_build_fx(services, id); }});
+  if (puts_[site.id].under_way()) return dialog_.end_dialog();
+  const auto button = dialog_.find_child("upgrade_button");
+  std::optional<reward_hold> rewards;
+  if (button && site.info) rewards.emplace(services_, site.info->put_rewards);
+  const screen_point from = button ? button->screen_rect().center() : screen_point{};
+  const auto built = [&services = services_, id = site.id, rewards, from] {
+    if (rewards) rewards->drop_on_screen(from);
+    show_build_fx(services, id);
+  };
+  const auto refused = [rewards] {
+    if (rewards) rewards->release();
+  };
+  auto answers = puts_[site.id].try_start({.success = built, .error = refused});
   if (!answers) return dialog_.end_dialog();
-  // The rewards drop at the press, without waiting for the server.
-  if (const auto button = dialog_.find_child("upgrade_button"); button && site.info) {
-    services_.country_view().show_artifacts_drop_on_screen(site.info->put_rewards,
-                                                           button->screen_rect().center());
-    button->touch().action = {};
-  }
+  if (button) button->touch().action = {};
   run_server_command(services_, brek_put_command{site.id, services_.native().room_id()}, std::move(*answers));
   dialog_.end_dialog();
 }

@@ -78,16 +78,24 @@ void ui_invite_friends::on_neighbors_ready() {
   update_requests_counter();
 }
 
-// The answer says nothing of the slot and only ends the request; the new slot shows at the next refresh.
+// Only the server's answer says whether the slot was bought; a refusal changes nothing and says nothing.
 void ui_invite_friends::on_add_slot() {
   if (buying_slot_.under_way()) return;
-  if (!ui_.check_enough_money(costs_.price_increase_limit, currency::gold)) return;
-  auto answered = buying_slot_.try_start_any();
-  if (!answered) return;
+  const int price = costs_.price_increase_limit;
+  if (!ui_.check_enough_money(price, currency::gold)) return;
+  const auto bought = [&services = services_, price, notice = text("*BrekSuccessBuySlot", "Success buy slot"),
+                       show = guard([this] { on_slot_bought(); })] {
+    show_notice(services, notice);
+    services.statistics().send_statistics_spent_gold("buddies", price, "");
+    show();
+  };
+  if (auto answers = buying_slot_.try_start({.success = bought}))
+    services_.friends_manager().neighbors_expand_room(std::move(*answers));
+}
+
+void ui_invite_friends::on_slot_bought() {
   suggestions_.on_slot_bought();
-  show_notice(services_, text("*BrekSuccessBuySlot", "Success buy slot"));
-  services_.statistics().send_statistics_spent_gold("buddies", costs_.price_increase_limit, "");
-  services_.friends_manager().neighbors_expand_room(std::move(*answered));
+  on_neighbors_ready();
 }
 
 void ui_invite_friends::offer_slot() {

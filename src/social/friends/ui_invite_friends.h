@@ -27,6 +27,7 @@ class ui_invite_friends : public script_dialog,
   neighbours_tab active_tab() const override { return active_tab_; }
   void on_neighbors_ready() override;
   void on_add_slot() override;
+  void on_slot_bought();
   void offer_slot() override;
   void offer_suggestions() override { activate_invite_tab_ = true; }
 

@@ -43,8 +43,8 @@ void neighbour_manager::cancel_invite_request(std::string_view user_id, callback
   send("cancel_invite_request", &neighbourhood::decline, user_id, {.success = std::move(done)});
 }
 
-void neighbour_manager::neighbors_expand_room(callback answered) {
-  link_.send("neighbors_expand_room", [this] { return book_.buy_slot(); }, {answered, answered});
+void neighbour_manager::neighbors_expand_room(command_callbacks answers) {
+  link_.send("neighbors_expand_room", [this] { return book_.buy_slot(); }, std::move(answers));
 }
 
 void neighbour_manager::remove_neighbor(std::string_view user_id, callback success, callback error) {

@@ -27,7 +27,7 @@ class neighbour_manager : public part, public neighbour_service {
   void cancel_invite_request(std::string_view user_id, callback done) override;
 
   int max_neighbors() const override { return book_.free_slots; }
-  void neighbors_expand_room(callback answered) override;
+  void neighbors_expand_room(command_callbacks answers) override;
   void remove_neighbor(std::string_view user_id, callback success, callback error) override;
 
   void social_invite_friend(std::string_view user_id) override;

@@ -26,13 +26,14 @@ void fill_portrait(widget& portrait, const person& someone) {
 
 friends_panel::friends_panel(screen& windows, layout_factory& layouts, game_state& state,
                              network_service& networks, quest_service& quests, const people& known,
-                             const tutorial_gate& gate, callback open_hub)
+                             const tutorial_gate& gate, dialog_service& dialogs, callback open_hub)
     : desktop_(windows.desktop()),
       layouts_(layouts),
       state_(state),
       networks_(networks),
       people_(known),
       gate_(gate),
+      dialogs_(dialogs),
       open_hub_(std::move(open_hub)),
       corner_(*desktop_.find_child("friends_corner")) {
   touch_actions& button = corner_.find_child("button_friends")->touch();
@@ -100,7 +101,10 @@ ref<widget> friends_panel::create_entry(const person& someone, list_view& list, 
 
   widget& tap_area = *entry->find_child("touch_rect");
   tap_area.set_tag(tap_area.tag() + someone.user_id);
-  tap_area.touch().action = [this, id = someone.user_id] {
+  // The callback goes with the tap area.
+  tap_area.touch().action = [this, &tap_area, id = someone.user_id] {
+    if (!gate_.allows_tap_on(tap_area.tag()))
+      return dialogs_.show_unavailable_tooltip(tap_area.screen_rect().center());
     close();
     state_.visit_friend(id);
   };

@@ -11,7 +11,7 @@ const shelf_product& product_named_by(const store_shelf& shelf, const data_node&
 
 }  // namespace
 
-promotion_book::promotion_book(server& host, const store_shelf& shelf) : server_(host) {
+promotion_book::promotion_book(server& host, store_shelf& shelf) : server_(host), shelf_(shelf) {
   const auto file = host.data().bundle().read_json("promotions.json");
   pause_ = file["pause"].duration();
   materials_ = read_schedule<materials_promotion>(file["materials"], [&](const data_node& deal) {
@@ -27,6 +27,7 @@ promotion_book::promotion_book(server& host, const store_shelf& shelf) : server_
     const shelf_product& product = product_named_by(shelf, key);
     return flash_promotion{.offers = {{key.text(), product.type, product.sale}}};
   });
+  shelf.on_sold = [this](std::string_view product_id) { end_flash_sale_of(product_id); };
   follow_schedules();
 }
 
@@ -56,6 +57,15 @@ void promotion_book::follow_schedules() {
   follow(materials_, current.materials);
   follow(packs_, current.packs_sale);
   follow(flash_, current.flash_sales);
+}
+
+// The next round starts when it would have anyway.
+void promotion_book::end_flash_sale_of(std::string_view product_id) {
+  if (!current.flash_sales || current.flash_sales->offers.empty()) return;
+  const auto offered = shelf_.products.find(current.flash_sales->offers.front().offer_key);
+  if (offered == shelf_.products.end() || offered->second.product_id != product_id) return;
+  current.flash_sales.reset();
+  server_.changed();
 }
 
 }  // namespace brek::standin

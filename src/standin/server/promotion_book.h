@@ -8,10 +8,12 @@
 
 namespace brek::standin {
 
-// The running promotions, from "promotions.json". Each kind takes its rounds in turn, with a pause between.
+// The running promotions, from "promotions.json". Each kind takes its rounds in turn, with a pause between. A
+// flash sale is one offer, which a purchase uses up, as a store's would be; packs sell for as long as their
+// sale runs.
 class promotion_book : public part {
  public:
-  promotion_book(server& host, const store_shelf& shelf);
+  promotion_book(server& host, store_shelf& shelf);
 
   void update(milliseconds /*elapsed*/) override { follow_schedules(); }
   seconds packs_sale_duration() const { return packs_.duration; }
@@ -33,8 +35,10 @@ class promotion_book : public part {
   template <class Promotion>
   void follow(schedule<Promotion>& plan, std::optional<Promotion>& running);
   void follow_schedules();
+  void end_flash_sale_of(std::string_view product_id);
 
   server& server_;
+  const store_shelf& shelf_;
   milliseconds pause_{};
   schedule<materials_promotion> materials_;
   schedule<packs_promotion> packs_;

@@ -66,7 +66,9 @@ bool store_shelf::deliver(std::string_view product_id) {
   reward_list gains{{"gold", with_bonus(pack.amount.value_or(0), bonus)}};
   if (const object_type* item = server_.data().find_type(pack.item_id.value_or(0)))
     gains.push_back({item->info.type_name, pack.item_count.value_or(0)});
-  return server_.home().settle(gains);
+  if (!server_.home().settle(gains)) return false;
+  dispatch(on_sold, product_id);
+  return true;
 }
 
 bool store_shelf::sell_coins(const brek_buy_coins_command& command) {
@@ -74,8 +76,11 @@ bool store_shelf::sell_coins(const brek_buy_coins_command& command) {
   if (!product || product->type != flash_offer_type::coins || product->pack.currency != command.price)
     return false;
   const int coins = coins_for_level(static_cast<int>(product->pack.amount.value_or(0)));
-  return server_.home().settle(
-      {{"gold", -static_cast<int>(std::ceil(command.price))}, {"coins", with_bonus(coins, product->sale)}});
+  if (!server_.home().settle({{"gold", -static_cast<int>(std::ceil(command.price))},
+                              {"coins", with_bonus(coins, product->sale)}}))
+    return false;
+  dispatch(on_sold, command.product_id);
+  return true;
 }
 
 }  // namespace brek::standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/promotions.h"
@@ -34,6 +35,8 @@ class store_shelf : public part {
 
   by_name<shelf_product> products;  // By offer key.
   int pay_group = 0;                // The player's.
+  // Told of each product sold, whatever it was paid with.
+  std::function<void(std::string_view product_id)> on_sold;
 
  private:
   bool sell_coins(const brek_buy_coins_command& command);

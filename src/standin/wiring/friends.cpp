@@ -36,7 +36,7 @@ void add_friends(const assembly& with) {
   };
   with.parts.add<friends_panel>(with.get<screen>(), with.get<layout_factory>(), with.get<game_state>(),
                                 networks, with.get<quest_service>(), with.host.get<people>(),
-                                with.get<tutorial_gate>(), open_hub);
+                                with.get<tutorial_gate>(), with.get<engine_dialogs>(), open_hub);
 }
 
 }  // namespace brek::standin

@@ -79,6 +79,36 @@ TEST_P(neighbours, a_request_without_a_free_slot_leads_to_the_buy_cell) {
   EXPECT_NO_THROW(game.reach("button_add_slot"));
 }
 
+TEST_P(neighbours, a_slot_is_said_to_be_bought_once_the_server_has_sold_it) {
+  const int gold = game.count("gold");
+  open_neighbours("tab_2");
+  const rectangle list = game.at("friends_spinboard").screen_rect();
+  game.drag(list.center(), list.center() - screen_point{list.w, 0});
+  settle();
+  const names before = listed();
+  link().refuse_next("neighbors_expand_room");
+  tap_and_settle("button_add_slot");
+  EXPECT_FALSE(game.shown("ui_native_message_box"));
+  EXPECT_EQ(game.count("gold"), gold);
+  EXPECT_EQ(journal().statistics.count("spent_gold buddies 5 "), 0);
+  EXPECT_EQ(listed(), before);
+
+  link().hold("neighbors_expand_room");
+  game.tap("button_add_slot");
+  game.run_for(1s);
+  EXPECT_FALSE(game.shown("ui_native_message_box"));
+  link().release("neighbors_expand_room");
+  settle();
+  EXPECT_EQ(engine_box(), "|You have room for one more neighbour!|Ok");
+  game.picture("ui_invite_friends_slot_bought");
+  EXPECT_EQ(game.count("gold"), gold - 5);
+  EXPECT_EQ(journal().statistics.count("spent_gold buddies 5 "), 1);
+  game.tap("ok_button");
+  EXPECT_EQ(game.caption("free_places_text_label"), "Free places: 3/6");
+  EXPECT_EQ(listed(),
+            (names{"Mery", "Anna Miller", "Boris Orlov", "Add friend", "Add friend", "Add friend", "+"}));
+}
+
 TEST_P(neighbours, every_badge_is_filled_when_the_profiles_come) {
   open_neighbours();
   game.tap("tab_2");
