@@ -72,7 +72,7 @@ class orders_board_service {
   virtual void set_in_tutor(bool in_tutor) = 0;
 };
 
-// What the engine tells the orders board's dialog, whether or not one is open.
+// What the engine tells the board's dialog, open or not, on a frame after the change's `update_dialog`.
 class board_orders_hooks {
  public:
   virtual ~board_orders_hooks() = default;
