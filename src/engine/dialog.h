@@ -9,8 +9,7 @@
 
 namespace brek {
 
-// A dialog module as the engine sees it. Each opening makes a new one, which its window owns. No hook is
-// called after `end_dialog`, and from then on its refs test false.
+// One opening of a dialog module, which its window owns. After `finish` no hook runs and its refs test false.
 class dialog_hooks : public tracked {
  public:
   virtual void on_init_dialog() {}

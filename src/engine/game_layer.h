@@ -17,12 +17,10 @@ class tutorial_hooks;
 class wagon_hooks;
 struct field_object;
 
-// Everything that an engine calls in the game layer. An error that leaves a call is the engine's to log.
-// An engine frees the dialogs and tasks before the game layer, and the game layer before its own services. It
-// drops the callbacks of the commands still under way before it frees the game layer, so that an actor
-// outlives every command that it sends; a dialog's late work holds an actor by `ref`.
+// Everything that an engine calls in the game layer; an error that leaves a call is the engine's to log.
 class game_layer {
  public:
+  // Freed after its tasks, dialogs and pending callbacks, which the engine drops unrun; before the services.
   virtual ~game_layer() = default;
 
   virtual const view_settings& view() const = 0;

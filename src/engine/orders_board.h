@@ -52,7 +52,7 @@ class orders_board_service {
   virtual seconds cancel_delay() const = 0;
   virtual seconds get_orders_cancel_process_end(int order_id) const = 0;
   virtual int get_accelerate_costs(int order_id) const = 0;
-  // The callbacks run only when the server has accepted the request.
+  // Each callback runs once the server accepts, on a later frame, after `update_dialog` has shown the change.
   virtual void cancel_order_by_order_id(int order_id, callback on_accepted) = 0;
   virtual void accelerate_cancel_order(int order_id, callback on_done) = 0;
 
@@ -72,7 +72,7 @@ class orders_board_service {
   virtual void set_in_tutor(bool in_tutor) = 0;
 };
 
-// What the engine tells the orders board's dialog, whether or not one is open.
+// What the engine tells the board's dialog, open or not, on a frame after the change's `update_dialog`.
 class board_orders_hooks {
  public:
   virtual ~board_orders_hooks() = default;

@@ -518,8 +518,12 @@ TEST_P(paid_actions_test, an_action_is_free_again_once_its_request_is_refused_or
   quick_tap(game, gold_box(game));
   game.settle();
   link.hold("market_add_slot");
-  quick_tap(game, gold_box(game));
+  const std::string gold_control = gold_box(game);
+  quick_tap(game, gold_control);
   link.disconnect();
+  game.run_for(0.1s);
+  // The box that the lost request would have added is gone again.
+  EXPECT_EQ(gold_box(game), gold_control);
   link.release("market_add_slot");
   quick_tap(game, gold_box(game));
   game.settle();

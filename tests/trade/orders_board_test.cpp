@@ -287,6 +287,19 @@ TEST_F(orders_board_edges, a_cancel_refusal_names_the_order_and_why) {
   EXPECT_EQ(link().sent.count("cancel_order"), 0);
 }
 
+// The server has taken the cancellation, but its answer is lost on the way: the board shows the cancel timer,
+// and no answer comes to play the drop-off later.
+TEST_F(orders_board_edges, a_cancellation_whose_answer_is_lost_is_shown_without_its_animation) {
+  book().cancel_delay = 4s;
+  open_and_select(4);
+  game.tap("cancel_btn");
+  game.run_until([&] { return book().cancel_time_left(book().id_in(4)) > 0ms; }, "the cancellation");
+  link().disconnect();
+  game.run_for(0.2s);
+  EXPECT_TRUE(game.shown("contract_cell_4/order_scrap_icon") && game.shown("progress_bg"));
+  EXPECT_EQ(game.at("contract_cell_4/order_scrap_icon").transform().translate, (screen_point{0, 0}));
+}
+
 TEST_F(orders_board_edges, answers_after_the_close_do_nothing) {
   book().cancel_delay = 1s;
   const int id = book().id_in(0);

@@ -143,6 +143,31 @@ TEST_P(delivery_wagon, keeps_its_rewards_through_a_refusal_a_visit_and_other_les
   EXPECT_FALSE(book().is_wagon_loaded());
 }
 
+// The server never saw either request, so the order is the player's to send, and then to collect, again.
+TEST_P(delivery_wagon, a_send_or_a_collection_lost_on_the_way_can_be_made_again) {
+  place(0, {{"milk", 5}});
+  link().hold("start_order");
+  open_and_select(0);
+  game.tap("send_btn");
+  link().disconnect();
+  link().release("start_order");
+  wait_for_wagon();
+  open_and_select(0);
+  EXPECT_FALSE(game.at("send_btn").disabled());
+  game.tap("send_btn");
+  game.run_until([this] { return icon_shown(); }, "the ready icon");
+
+  link().hold("collect_order");
+  tap_actor(game, "wagon_1");
+  link().disconnect();
+  link().release("collect_order");
+  game.run_until([this] { return icon_shown(); }, "the ready icon again");
+  tap_actor(game, "wagon_1");
+  game.settle();
+  EXPECT_EQ(std::tuple(game.count("milk"), game.count("coins"), game.count("exp")),
+            std::tuple(10, 5075, 2412));
+}
+
 TEST_P(delivery_wagon, a_lesson_can_hurry_it_and_an_idle_frame_allocates_nothing) {
   game.run_for(0.2s);
   wagon().wagon_force(0.75);

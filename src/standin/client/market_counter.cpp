@@ -92,18 +92,24 @@ void market_counter::accelerate_adv_timer(std::optional<int> /*slot*/, callback 
 void market_counter::change_box(std::string_view request, expected_box expected, std::function<bool()> book,
                                 callback answered) {
   const auto entry = unanswered_.insert(unanswered_.end(), std::move(expected));
+  // The market's dialog redraws on the second report of a change, so a box shown wrongly is reported twice.
+  const callback forget = [this, entry] { unanswered_.erase(entry); };
+  const callback take_back = [this, forget] {
+    forget();
+    hall_.report_twice();
+  };
   link_.send(request, std::move(book),
              {.success =
-                  [this, entry, answered] {
-                    unanswered_.erase(entry);
+                  [forget, answered] {
+                    forget();
                     dispatch(answered);
                   },
               .error =
-                  [this, entry, answered] {
-                    unanswered_.erase(entry);
-                    hall_.report_twice();
+                  [take_back, answered] {
+                    take_back();
                     dispatch(answered);
-                  }});
+                  }},
+             {.lost = take_back});
   server_.changed();
 }
 

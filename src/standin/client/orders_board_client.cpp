@@ -26,26 +26,19 @@ std::string orders_board_client::get_orders_process_end_string() const {
 }
 
 void orders_board_client::cancel_order_by_order_id(int id, callback on_accepted) {
-  link_.send("cancel_order", [this, id] { return book_.cancel(id); }, {after_report(std::move(on_accepted))});
+  link_.send("cancel_order", [this, id] { return book_.cancel(id); }, {std::move(on_accepted)},
+             {.after_report = true});
 }
 
 void orders_board_client::accelerate_cancel_order(int id, callback on_done) {
-  link_.send("accelerate_order", [this, id] { return book_.accelerate_cancel(id); },
-             {after_report(std::move(on_done))});
-}
-
-callback orders_board_client::after_report(callback answer) {
-  return [this, answer = std::move(answer)] { answered_.push_back(answer); };
-}
-
-void orders_board_client::update(milliseconds) {
-  for (const callback& answer : std::exchange(due_, std::exchange(answered_, {}))) dispatch(answer);
+  link_.send("accelerate_order", [this, id] { return book_.accelerate_cancel(id); }, {std::move(on_done)},
+             {.after_report = true});
 }
 
 void orders_board_client::start_order_by_order_id(int id) {
   sending_ = id;
   const callback answered = [this] { sending_.reset(); };
-  link_.send("start_order", [this, id] { return book_.start(id); }, {answered, answered});
+  link_.send("start_order", [this, id] { return book_.start(id); }, {answered, answered}, {.lost = answered});
 }
 
 void orders_board_client::collect_completed_order_from_wagon(screen_point point) {
@@ -57,7 +50,7 @@ void orders_board_client::collect_completed_order_from_wagon(screen_point point)
     return rewards.has_value();
   };
   const callback answered = [this] { collecting_ = false; };
-  link_.send("collect_order", collect, {answered, answered});
+  link_.send("collect_order", collect, {answered, answered}, {.lost = answered});
 }
 
 }  // namespace brek::standin

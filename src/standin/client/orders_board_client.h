@@ -54,12 +54,7 @@ class orders_board_client : public part, public orders_board_service {
 
   void set_in_tutor(bool in_tutor) override { book_.delivers_at_once = in_tutor; }
 
-  void update(milliseconds elapsed) override;
-
  private:
-  // Hands the answer over once the change that comes with it has been reported.
-  callback after_report(callback answer);
-
   // A blank order for an unknown id.
   const board_order& order(int id) const;
 
@@ -70,9 +65,6 @@ class orders_board_client : public part, public orders_board_service {
   game_host& game_;
   std::optional<int> sending_;
   bool collecting_ = false;
-  // Answers of this frame, and those of the frame before, which the change reporter has seen by now.
-  std::vector<callback> answered_;
-  std::vector<callback> due_;
 };
 
 }  // namespace brek::standin

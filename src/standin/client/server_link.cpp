@@ -18,15 +18,24 @@ void server_link::schedule(std::unique_ptr<server_command> command, command_call
   send(shared->class_name(), [this, shared] { return server_.execute(*shared); }, std::move(callbacks));
 }
 
-void server_link::send(std::string_view name, std::function<bool()> book, command_callbacks callbacks) {
+void server_link::send(std::string_view name, std::function<bool()> book, command_callbacks callbacks,
+                       delivery how) {
   sent.add(name);
   const auto [delay, refused] = trouble ? trouble() : link_trouble{};
   if (refused) book = [] { return false; };
-  pending_.push_back(
-      {std::string(name), std::move(book), std::move(callbacks), server_.now() + latency + delay});
+  pending_.push_back({std::string(name), std::move(book), std::move(callbacks), std::move(how),
+                      server_.now() + latency + delay});
+}
+
+void server_link::disconnect() {
+  reported_.clear();
+  for (const request& lost : std::exchange(pending_, {})) dispatch(lost.how.lost);
+  // What the clients showed of the lost requests is gone, which the open dialogs have to see.
+  server_.changed();
 }
 
 void server_link::update(milliseconds) {
+  for (const callback& answer : std::exchange(reported_, {})) log_.attempt([&] { dispatch(answer); });
   for (auto next = pending_.begin(); next != pending_.end();) {
     if (next->due > server_.now() || held_.contains(next->name)) {
       ++next;
@@ -53,7 +62,9 @@ void server_link::answer(const request& asked) {
   }
   server_.changed();
   dispatch(on_booked);
-  log_.attempt([&] { dispatch(accepted ? asked.callbacks.success : asked.callbacks.error); });
+  const callback& answer = accepted ? asked.callbacks.success : asked.callbacks.error;
+  if (asked.how.after_report) return reported_.push_back(answer);
+  log_.attempt([&] { dispatch(answer); });
 }
 
 }  // namespace brek::standin
