@@ -42,16 +42,14 @@ class recording_canvas : public standin::canvas {
   void clip(rectangle /*area*/) override {}
   void multiply_alpha(double alpha) override { now_.alpha *= alpha; }
   void draw_look(const standin::look& picture, rectangle area, double /*unit*/, bool gray) override {
-    drawings.push_back(
-        {.glyph_or_text = picture.glyph,
+    drawings.push_back({.glyph_or_text = picture.glyph,
                         .gray = gray,
                         .fill = picture.fill,
                         .alpha = now_.alpha,
                         .area = on_screen(area)});
   }
   void draw_text(std::string_view text, const standin::text_style& style, rectangle area) override {
-    drawings.push_back(
-        {.glyph_or_text = std::string(text),
+    drawings.push_back({.glyph_or_text = std::string(text),
                         .color = style.color,
                         .alpha = now_.alpha,
                         .area = on_screen(area),

@@ -35,7 +35,9 @@ void ui_statistics::on_rename_button_action() {
   if (is_own_farm()) ui_.show_dialog("ui_name_your_farm.mod", name_your_farm_params{});
 }
 
-bool ui_statistics::is_own_farm() const { return services_.native().owner_id() == services_.native().user_id(); }
+bool ui_statistics::is_own_farm() const {
+  return services_.native().owner_id() == services_.native().user_id();
+}
 
 std::string ui_statistics::get_farm_owner_name() const {
   if (!is_own_farm()) return get_friend_name(services_.native().owner_id());

@@ -11,10 +11,10 @@
 
 namespace brek::standin {
 
-// The HUD "ui_main": level and the experience toward the next, coins and gold, the home button, and a row of buttons that other parts add.
-// A button that goes leaves a gap, and one that comes waits, until a while has passed since the change, since
-// the last touch and since the mouse left the row, so that no button moves under a hand that is reaching for
-// it.
+// The HUD "ui_main": level and the experience toward the next, coins and gold, the home button, and a row of
+// buttons that other parts add. A button that goes leaves a gap, and one that comes waits, until a while has
+// passed since the change, since the last touch and since the mouse left the row, so that no button moves
+// under a hand that is reaching for it.
 class main_hud : public part {
  public:
   main_hud(screen& windows, layout_factory& layouts, game_state& state, const experience& exp);
