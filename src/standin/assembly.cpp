@@ -10,6 +10,7 @@
 #include "standin/resources/resource_manager.h"
 #include "standin/scene/farm_view.h"
 #include "standin/scene/field_input.h"
+#include "standin/server/experience.h"
 #include "standin/start_up_settings.h"
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
@@ -108,7 +109,8 @@ void add_game_state(const assembly& with) {
                                                  state, with.get<screen>());
   with.parts.add<friend_directory, friends_service>(with.host.get<people>(), link);
   with.parts.add<network_accounts, network_service>(with.host.get<people>(), link);
-  with.parts.add<main_hud>(with.get<screen>(), with.get<layout_factory>(), state);
+  with.parts.add<main_hud>(with.get<screen>(), with.get<layout_factory>(), state,
+                           with.host.get<experience>());
 }
 
 // Last, so that the game layer sees a frame in which everything else has happened.

@@ -96,12 +96,27 @@ TEST_P(farm_dialogs, an_opener_can_insist_on_a_name) {
   game.hide_keyboard();
   EXPECT_FALSE(game.shown("ui_name_your_farm/close_button"));
 
+  // A blank is a text: the dialog lets it go and sends it, and the server refuses a name of blanks.
   game.tap("edit_name");
-  game.type_text(" ");
+  game.type_text("  ");
   game.tap("close_button");
   game.settle();
-  EXPECT_EQ(farm_name(), " ");
   EXPECT_EQ(closes, 2);
+  EXPECT_EQ(renames_sent(), 1);
+  EXPECT_EQ(game.caption("ui_native_message_box/text"), "Rename farm failed");
+  EXPECT_EQ(farm_name(), "");
+}
+
+TEST_P(farm_dialogs, the_server_keeps_a_name_without_the_blanks_round_it) {
+  game.tap_object("big_family_house");
+  game.tap("rename_button");
+  clear_name();
+  game.type_text("  Green Hill  ");
+  game.hide_keyboard();
+  game.settle();
+  EXPECT_EQ(farm_name(), "Green Hill");
+  EXPECT_EQ(game.caption("farm_name"), "Green Hill");
+  EXPECT_EQ(game.get<standin::field_mirror>().sign_text(), "Green Hill");
 }
 
 TEST_P(farm_dialogs, an_unnamed_farm_is_called_after_its_owner_who_alone_may_rename_it) {

@@ -20,6 +20,7 @@ class recording_canvas : public standin::canvas {
     bool gray = false;         // Of a look.
     rgba color;                // Of a text.
     std::optional<rgba> fill;  // Of a look.
+    double alpha = 1;          // That the canvas laid over it.
     rectangle area;
     standin::text_style style;  // Of a text.
   };
@@ -39,14 +40,20 @@ class recording_canvas : public standin::canvas {
     now_.scale_y *= y;
   }
   void clip(rectangle /*area*/) override {}
-  void multiply_alpha(double /*alpha*/) override {}
+  void multiply_alpha(double alpha) override { now_.alpha *= alpha; }
   void draw_look(const standin::look& picture, rectangle area, double /*unit*/, bool gray) override {
-    drawings.push_back(
-        {.glyph_or_text = picture.glyph, .gray = gray, .fill = picture.fill, .area = on_screen(area)});
+    drawings.push_back({.glyph_or_text = picture.glyph,
+                        .gray = gray,
+                        .fill = picture.fill,
+                        .alpha = now_.alpha,
+                        .area = on_screen(area)});
   }
   void draw_text(std::string_view text, const standin::text_style& style, rectangle area) override {
-    drawings.push_back(
-        {.glyph_or_text = std::string(text), .color = style.color, .area = on_screen(area), .style = style});
+    drawings.push_back({.glyph_or_text = std::string(text),
+                        .color = style.color,
+                        .alpha = now_.alpha,
+                        .area = on_screen(area),
+                        .style = style});
   }
   void fill_polygon(std::span<const screen_point> /*corners*/, rgba /*color*/) override {}
   void stroke_path(std::span<const screen_point> /*points*/, rgba /*color*/, double /*width*/) override {}
@@ -65,6 +72,7 @@ class recording_canvas : public standin::canvas {
     screen_point origin;
     double scale_x = 1;
     double scale_y = 1;
+    double alpha = 1;
   };
 
   rectangle on_screen(rectangle area) const {

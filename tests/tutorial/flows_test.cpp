@@ -2,7 +2,9 @@
 #include "engine/scene_view.h"
 #include "engine/windows.h"
 #include "standin/guidance/fader_node.h"
+#include "standin/windows/screen.h"
 #include "support/new_farm.h"
+#include "support/recording_canvas.h"
 #include "tutorial/building_flows.h"
 #include "tutorial/lesson_test.h"
 #include "tutorial/plot_paths.h"
@@ -83,6 +85,38 @@ TEST_P(factory_flow, the_player_buys_places_speeds_up_and_completes) {
   EXPECT_EQ(ctx().first_object("milk_factory")->position, (cell_position{6, 19}));
   EXPECT_LT(game.count("gold"), gold);
   EXPECT_FALSE(runner().need_hold() || game.shown("tutorial_arrow") || game.shown("ui_tutorial_npc_bubble"));
+}
+
+// The button that the lesson asks for keeps its face as bright as ever, and a light round it comes and goes.
+TEST_P(factory_flow, the_shop_button_glows_while_it_is_asked_for_and_never_dims) {
+  teach(build_factory);
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the first bubble");
+  widget& button = game.at("ui_main/button_shop");
+  const auto face_fill = game.get<standin::screen>().data().find_look("button_round")->fill;
+  const auto face_of = [&](const std::vector<recording_canvas::drawing>& drawings) {
+    return std::ranges::find(drawings, face_fill, &recording_canvas::drawing::fill);
+  };
+  double faintest = 1;
+  double brightest = 0;
+  for (int frame = 0; frame < 50; ++frame, game.step()) {
+    const auto drawings = painting_of(button);
+    const auto face = face_of(drawings);
+    ASSERT_NE(face, drawings.end());
+    EXPECT_EQ(face->alpha, 1);
+    EXPECT_FALSE(face->gray);
+    ASSERT_NE(face, drawings.begin()) << "no light behind the face";
+    const auto& glow = *std::prev(face);
+    EXPECT_GT(glow.area.w, face->area.w);
+    faintest = std::min(faintest, glow.fill->alpha);
+    brightest = std::max(brightest, glow.fill->alpha);
+  }
+  EXPECT_GT(brightest - faintest, 0.5);
+  game.picture("tutorial_shop_button_asked_for");
+
+  player.play_until([&] { return game.shown("ui_shop"); }, "the shop");
+  game.run_for(0.2s);
+  const auto drawings = painting_of(button);
+  EXPECT_EQ(face_of(drawings), drawings.begin()) << "a light once the shop is open";
 }
 
 // Each bubble and permission lasts as long as its step; the build site's tag and the craft menu stay to the

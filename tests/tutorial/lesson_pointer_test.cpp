@@ -2,9 +2,11 @@
 #include "engine/field_tools.h"
 #include "standin/guidance/cursor_node.h"
 #include "standin/resources/localization.h"
+#include "standin/scene/field_input.h"
 #include "standin/windows/screen.h"
 #include "support/game_test.h"
 #include "support/new_farm.h"
+#include "support/recording_canvas.h"
 #include "support/whole_tutorial.h"
 #include "trade/orders/wagon_logic.h"
 #include "tutorial/lesson_test.h"
@@ -24,6 +26,7 @@ struct aimed_stroke {
   std::string_view window;
   aim_of aim;
   path_of via;
+  bool on_field = true;  // Else at a window, which the field's sign cannot cover.
 };
 
 struct pointing {
@@ -115,6 +118,7 @@ nearest_pass pass_by(const screen_path& stroke, screen_point point, std::size_t 
 }
 
 constexpr auto in_shop = "ui_shop";
+constexpr std::string_view widest_name = "🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄";
 
 const pointing pointings[] = {
     {5,
@@ -141,7 +145,7 @@ const pointing pointings[] = {
       {"*tutorial_stage_buy_cows_buy_cow_3", in_shop, at_share_of("cow_yard", 0.5, 0.7)}}},
     // Two cells into the places beside and below the cow yard that the lessons build on.
     {12, {{"", in_shop, at_cell({8, 21})}}},
-    {13, {{"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0")}}},
+    {13, {{"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0"), {}, false}}},
     {14, {{"", in_shop, at_cell({14, 15})}}},
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
     {21,
@@ -161,7 +165,29 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
     const int row = std::get<1>(GetParam()).row;
     game_setup chosen = new_farm_at_row(row == 19 ? 18 : row);
     chosen.device = std::get<0>(GetParam());
+    // The farm's sign at its largest.
+    chosen.prepare = [earlier = chosen.prepare](standin::server& host) {
+      earlier(host);
+      host.home().name = widest_name;
+    };
     return chosen;
+  }
+
+  // The sign paints over what stands behind it, so it keeps clear of what the hand points at: of the object
+  // there, or of the ground at the point.
+  void expect_sign_clear_of(screen_point aim, std::string_view what) {
+    recording_canvas canvas;
+    game.get<standin::screen>().paint(canvas);
+    const std::size_t name_at = canvas.first(widest_name);
+    ASSERT_GT(name_at, 0);
+    if (name_at == canvas.drawings.size()) return;
+    const rectangle board = canvas.drawings[name_at - 1].area;
+    rectangle target{aim.x, aim.y, 0, 0};
+    if (const field_object* object = game.get<standin::field_input>().object_at(aim))
+      target = ctx().engine.scene_view().get_screen_rect(*object);
+    const bool apart = board.right() <= target.x || target.right() <= board.x || board.top() <= target.y ||
+                       target.top() <= board.y;
+    EXPECT_TRUE(apart) << what << ": the sign covers what the hand points at";
   }
 
   bool is_shown(const aimed_stroke& stroke) {
@@ -193,6 +219,7 @@ TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
     const screen_point expected = stroke.aim(game, ctx());
     EXPECT_NEAR(path.back().x, expected.x, 1) << what;
     EXPECT_NEAR(path.back().y, expected.y, 1) << what;
+    if (stroke.on_field) expect_sign_clear_of(expected, what);
     if (!stroke.via) continue;
     const screen_path via = stroke.via(ctx());
     EXPECT_GT(via.size(), 1) << what;

@@ -32,27 +32,37 @@ void ui_statistics::update_dialog() {
 }
 
 void ui_statistics::on_rename_button_action() {
-  if (services_.native().is_user_xml()) ui_.show_dialog("ui_name_your_farm.mod", name_your_farm_params{});
+  if (is_own_farm()) ui_.show_dialog("ui_name_your_farm.mod", name_your_farm_params{});
+}
+
+bool ui_statistics::is_own_farm() const {
+  return services_.native().owner_id() == services_.native().user_id();
 }
 
 std::string ui_statistics::get_farm_owner_name() const {
-  if (services_.native().is_user_xml()) {
-    if (const auto profile = services_.networks().get_user_profile()) return profile->full_name;
-  } else if (const friend_record* owner = owner_record()) {
-    const bool has_own_name = !owner->is_bot && !owner->full_name.empty();
-    return has_own_name ? owner->full_name : services_.friends().get_bot_name(owner->user_id);
+  if (!is_own_farm()) return get_friend_name(services_.native().owner_id());
+  const auto profile = services_.networks().get_user_profile();
+  return profile ? profile->full_name : "unknown_user";
+}
+
+std::string ui_statistics::get_friend_name(std::string_view user_id) const {
+  if (const friend_record* known = cached_friend(user_id)) {
+    const bool has_own_name = !known->is_bot && !known->full_name.empty();
+    return has_own_name ? known->full_name : services_.friends().get_bot_name(user_id);
   }
+  const auto profile = services_.networks().get_user_profile();
+  if (profile && user_id == services_.native().user_id()) return profile->full_name;
   return "unknown_user";
 }
 
 int ui_statistics::get_owner_level() const {
-  if (services_.native().is_user_xml()) return services_.native().level();
-  const friend_record* owner = owner_record();
+  if (is_own_farm()) return services_.native().level();
+  const friend_record* owner = cached_friend(services_.native().owner_id());
   return owner ? owner->level : 1;
 }
 
-const friend_record* ui_statistics::owner_record() const {
-  const friend_record* record = friends_.get_real_friend_info(services_.native().owner_id());
+const friend_record* ui_statistics::cached_friend(std::string_view user_id) const {
+  const friend_record* record = friends_.get_real_friend_info(user_id);
   return record && record->is_in_game ? record : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/concat.h"
 #include "standin/windows/screen.h"
 
 namespace brek::standin {
@@ -11,11 +12,14 @@ constexpr milliseconds settling_time = 1500ms;
 
 }  // namespace
 
-main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state)
+main_hud::main_hud(screen& windows, layout_factory& layouts, game_state& state, const experience& exp)
     : screen_(windows),
       layouts_(layouts),
       state_(state),
+      exp_(exp),
       root_(*layouts.create_from_resource("ui_main", windows.desktop())),
+      exp_bar_(*root_.find<progress_node>("hud_exp")),
+      exp_figures_(*root_.find_child("hud_exp_figures")),
       home_button_(*root_.find_child("button_home")),
       row_(*root_.find_child("hud_buttons")),
       counters_{{*root_.find_child("hud_level"), &game_state::level},
@@ -38,6 +42,7 @@ void main_hud::update(milliseconds elapsed) {
     const int value = (state_.*each.value)();
     if (std::exchange(each.shown, value) != value) each.label.set_caption(std::to_string(value));
   }
+  show_experience();
   home_button_.set_visible(!state_.is_user_xml());
 
   const bool changed =
@@ -47,6 +52,17 @@ void main_hud::update(milliseconds elapsed) {
   if (std::exchange(is_new_, false) || std::min(unsettled_, unaimed_) >= settling_time) arrange_row();
   const bool at_home = state_.is_user_xml();
   for (const side_button& each : buttons_) each.view.set_visible(at_home && each.placed && is_wanted(each));
+}
+
+// So that every reward moves it, however far the next level is.
+void main_hud::show_experience() {
+  const int needed = exp_.needed();
+  // The server may not yet have counted a level that the latest reward reached.
+  const int gained = std::min(exp_.gained(), needed);
+  if (std::exchange(exp_shown_, {gained, needed}) == exp_shown_) return;
+  exp_bar_.set_range(0, needed);
+  exp_bar_.set_pos(gained);
+  exp_figures_.set_caption(concat(gained, "/", needed));
 }
 
 // The row keeps its places on another farm, where it is hidden.

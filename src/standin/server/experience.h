@@ -11,12 +11,14 @@ class experience : public part {
   experience(server& host, const farm_rules& rules)
       : server_(host), rules_(rules), level_reached_at_(host.home().count("exp")) {}
 
+  // Since the player reached the level, and to reach the next.
+  int gained() const { return server_.home().count("exp") - level_reached_at_; }
+  int needed() const { return rules_.exp_to_leave(server_.home().level); }
+
   void update(milliseconds) override {
-    farm& home = server_.home();
-    const int needed = rules_.exp_to_leave(home.level);
-    if (home.count("exp") - level_reached_at_ < needed) return;
-    level_reached_at_ += needed;
-    ++home.level;
+    if (gained() < needed()) return;
+    level_reached_at_ += needed();
+    ++server_.home().level;
     server_.changed();
   }
 

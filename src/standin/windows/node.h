@@ -119,6 +119,7 @@ class node : public virtual widget {
   std::unique_ptr<node> detach();
   void close_tree();
   void apply_transform(canvas& target) const;
+  void paint_glow(canvas& target) const;
   void paint_picture(canvas& target) const;
 
   node* parent_ = nullptr;

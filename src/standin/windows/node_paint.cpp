@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "standin/windows/node.h"
@@ -27,6 +28,7 @@ void node::paint(canvas& target) const {
   target.save();
   apply_transform(target);
   if (clips) target.clip(bounds());
+  if (blinks) paint_glow(target);
   paint_self(target);
   for (const auto& child : children_) child->paint(target);
   target.restore();
@@ -39,8 +41,19 @@ void node::apply_transform(canvas& target) const {
   target.translate(transform_.anchor * -1);
 
   target.multiply_alpha(transform_.alpha);
-  if (blinks) target.multiply_alpha(0.65 + 0.35 * std::cos(seconds(screen_.time()).count() * 7));
   if (is_button && is_usable() && screen_.is_pressed(*this)) target.translate({0, -screen_.unit()});
+}
+
+// A blinking control calls for a touch, so it stays as bright as ever and a light pulses round its edge.
+void node::paint_glow(canvas& target) const {
+  const look* light = screen_.data().find_look("blink_glow");
+  if (!light || !light->fill) return;
+  const double pulse = 0.5 + 0.5 * std::cos(seconds(screen_.time()).count() * 7);
+  const double spread = std::min(rect_.w, rect_.h) * 0.16;
+  rgba color = *light->fill;
+  color.alpha *= 0.25 + 0.75 * pulse;
+  const look shown{.fill = color, .radius = (look_ ? look_->radius : 0) + spread / screen_.unit()};
+  target.draw_look(shown, {-spread, -spread, rect_.w + 2 * spread, rect_.h + 2 * spread}, screen_.unit());
 }
 
 void node::paint_self(canvas& target) const {
