@@ -156,6 +156,7 @@ TEST_F(start_up, the_preloader_takes_one_name_a_frame_and_is_queued_until_it_has
 }
 
 TEST_F(start_up, the_first_load_preloads_the_essential_models_one_a_frame) {
+  // Of the list only its size, its two doubles and its ends are fixed.
   EXPECT_EQ(std::size(essential_models), 150U);
   EXPECT_EQ(std::set(std::begin(essential_models), std::end(essential_models)).size(), 148U);
   EXPECT_EQ(std::ranges::count(essential_models, "hammer_fx") +
@@ -184,6 +185,17 @@ TEST_F(start_up, the_first_load_preloads_the_essential_models_one_a_frame) {
   EXPECT_EQ(std::tuple(screen.progress.front(), screen.progress.size()), std::tuple(0.0, 150U));
   EXPECT_DOUBLE_EQ(screen.progress.back(), 149.0 / 150);
   EXPECT_TRUE(game.get<standin::resource_manager>().preloaded_models.contains("barn_1"));
+}
+
+// Whatever a new farm shows at its first load is in memory before it: its buildings and build sites, and the
+// people of its first lessons.
+TEST(essential_models, hold_every_model_that_a_new_farm_shows_first) {
+  game_driver game({.farm = "new"});
+  std::set<std::string> shown = {"sheriff_1", "jill_1", "country_girl_1"};
+  for (const standin::farm_object& object : game.server().home().objects)
+    shown.insert(object.type->info.model_path);
+  for (const std::string& model : shown)
+    EXPECT_TRUE(game.get<standin::resource_manager>().preloaded_models.contains(model)) << model;
 }
 
 TEST_F(start_up, the_engine_keeps_what_the_game_layer_chose_for_it) {

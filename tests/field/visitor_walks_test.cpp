@@ -1,7 +1,9 @@
 #include <cmath>
+#include <set>
 
 #include "engine/concat.h"
 #include "field/visitors/npc_logic.h"
+#include "standin/scene/scene_stage.h"
 #include "standin/server/visitor_desk.h"
 #include "standin/windows/fixed_metrics.h"
 #include "support/allocations.h"
@@ -11,6 +13,11 @@ namespace brek::test {
 namespace {
 
 constexpr double track_y = -10.6;
+
+struct walk_frame {
+  world_position at;
+  std::string animation;
+};
 
 // The manager alone on an engine, so that the test can play the train's part and the tutorial's.
 class visitor_walks : public ::testing::Test {
@@ -33,6 +40,20 @@ class visitor_walks : public ::testing::Test {
     for (const milliseconds limit = books.now() + 60s; !condition(); step()) {
       if (books.now() > limit) throw std::runtime_error(concat("waited in vain until ", what));
     }
+  }
+
+  // Where the visitor of a kind is, frame by frame, until the condition holds or it has left.
+  std::vector<walk_frame> follow(std::string_view kind, const std::function<bool()>& done) {
+    std::vector<walk_frame> walk;
+    for (const milliseconds limit = books.now() + 60s;; step()) {
+      const auto found = engine.get<standin::scene_stage>().find_all(kind);
+      if (found.empty()) break;
+      walk.push_back(
+          {found.back()->get_world_position(), std::string(found.back()->find_model("main")->animation())});
+      if (done()) break;
+      if (books.now() > limit) throw std::runtime_error(concat("followed ", kind, " in vain"));
+    }
+    return walk;
   }
 
   ref<visitor_visual> invite(std::string_view kind) {
@@ -83,6 +104,91 @@ TEST_F(visitor_walks, nobody_is_on_the_track_without_the_train_knowing) {
   crossing.is_running = false;
   manager.reset();
   run_until([&] { return watch(jill), !jill; }, "she finishes her way");
+}
+
+// The largest step between two frames, which a walk of one piece keeps to its pace.
+double longest_step(const std::vector<walk_frame>& walk) {
+  double longest = 0;
+  for (std::size_t at = 1; at < walk.size(); ++at) {
+    const world_position step = walk[at].at - walk[at - 1].at;
+    longest = std::max(longest, std::hypot(step.x, step.y));
+  }
+  return longest;
+}
+
+// Each time the walk passes the track: 1 into the farm, -1 out of it.
+std::vector<int> crossings(const std::vector<walk_frame>& walk) {
+  std::vector<int> passed;
+  for (std::size_t at = 1; at < walk.size(); ++at) {
+    const bool was_out = walk[at - 1].at.y < track_y, is_out = walk[at].at.y < track_y;
+    if (was_out != is_out) passed.push_back(was_out ? 1 : -1);
+  }
+  return passed;
+}
+
+// Whether it plays its walk whenever it moves.
+bool walks_when_it_moves(const std::vector<walk_frame>& walk) {
+  for (std::size_t at = 1; at + 1 < walk.size(); ++at) {
+    const bool moving = walk[at - 1].at != walk[at].at && walk[at].at != walk[at + 1].at;
+    if (moving && walk[at].animation != "move") return false;
+  }
+  return true;
+}
+
+// Each leg of a place starts where the one before it ends, so a visitor walks its way in, its strolls and its
+// way out in one piece. It crosses the track once each way, and the place decides where it parks and strolls;
+// the first country girl's way in, which both places share, has no crossing.
+TEST_F(visitor_walks, each_walks_the_ways_of_its_place_in_one_piece) {
+  constexpr double pace = 3.0 * game_driver::frame / 1s;  // Their models walk three cells a second.
+  struct visitor {
+    const char* kind;
+    int orders_before;
+    world_position parked_at;
+    std::vector<int> crossed_in;
+  };
+  const visitor visitors[] = {
+      {"jill", 3, {32.5, 1.5}, {1}}, {"sheriff", 3, {37, -0.5}, {1}}, {"country_girl", 0, {37, -0.5}, {}}};
+  for (const auto& [kind, orders_before, parked_at, crossed_in] : visitors) {
+    SCOPED_TRACE(kind);
+    desk.orders_counter = orders_before;
+    if (std::string_view(kind) == "country_girl") manager.remove_current_order("sheriff");
+    const auto arriving = invite(kind);
+    desk.next_visit += 24h;  // Nobody else comes meanwhile.
+    const auto way_in = follow(kind, [&] { return arriving->is_active(); });
+    EXPECT_EQ(way_in.back().at, parked_at);
+    EXPECT_EQ(crossings(way_in), crossed_in);
+
+    const auto standing_and_strolling =
+        follow(kind, [&, until = books.now() + 36s] { return books.now() > until; });
+    for (const auto* walk : {&way_in, &standing_and_strolling}) {
+      EXPECT_LE(longest_step(*walk), pace * 1.01) << (walk == &way_in ? "in" : "strolling");
+      EXPECT_TRUE(walks_when_it_moves(*walk)) << (walk == &way_in ? "in" : "strolling");
+    }
+  }
+  for (const char* kind : {"jill", "country_girl"}) {
+    SCOPED_TRACE(kind);
+    // Sent away in the middle of a stroll, one would be put back at its place first.
+    run_until([&] { return manager.npc_visual(kind)->object->is_model_visible("bubble"); }, "it stands");
+    manager.remove_current_order(kind);
+    const auto way_out = follow(kind, [] { return false; });
+    EXPECT_LE(longest_step(way_out), pace * 1.01);
+    EXPECT_TRUE(walks_when_it_moves(way_out));
+    EXPECT_EQ(crossings(way_out), std::vector{-1});
+  }
+}
+
+TEST_F(visitor_walks, those_who_come_by_themselves_are_of_every_kind) {
+  std::set<std::string> came;
+  for (int visit = 0; visit < 30; ++visit) {
+    desk.next_visit = books.now();
+    run_until([&] { return !desk.orders.empty(); }, "a visitor");
+    came.insert(desk.orders.begin()->first);
+    desk.next_visit += 24h;
+    desk.orders.clear();
+    manager.reset();
+    step();
+  }
+  EXPECT_EQ(came, (std::set<std::string>{"country_girl", "jill", "sheriff", "townsman", "townswoman"}));
 }
 
 // The girl of the first two orders is the first country girl; the one of the third walks like everyone else.

@@ -12,57 +12,6 @@ namespace {
 const std::string create_command = "brek_create_npc_with_order_command";
 const std::string deal_command = "brek_to_deal_with_npc_command";
 
-// A leg as the walker is told it: each step's route, its options and its animation.
-std::string walked(const npc_steps& leg) {
-  std::string told;
-  for (const npc_step& step : leg) {
-    if (step.spline) {
-      told += concat(step.spline->file, step.spline->reverse ? " reversed" : "",
-                     step.spline->from_current ? " from here" : "", " ");
-    }
-    told +=
-        concat(step.is_point ? "jump " : "", step.animation.name, step.animation.loop ? " looping" : "", ";");
-  }
-  return told;
-}
-
-TEST(visitor_configuration, names_every_leg_of_both_places) {
-  const npc_configs configs;
-  ASSERT_EQ(configs.sequences.size(), 2U);
-  ASSERT_EQ(configs.final_positions.size(), 2U);
-  const auto walk_of = [](std::string_view first) -> std::string { return concat(first, " move looping;"); };
-  for (int place = 1; place <= 2; ++place) {
-    SCOPED_TRACE(place);
-    const std::string suffix = place == 1 ? "" : "_2";
-    const visitor_sequence& way = configs.sequences[static_cast<std::size_t>(place - 1)];
-    const std::pair<const npc_steps&, std::string> rows[] = {
-        {way.move_in, concat("npc_track_in_1", suffix, ".xml")},
-        {way.cross_in, concat("npc_track_in_2", suffix, ".xml")},
-        {way.move_in_1, concat("npc_track_in_3", suffix, ".xml")},
-        {way.country_girl_move_in, "country_girl_track_in.xml"},
-        {way.move_out, concat("npc_track_out_1", suffix, ".xml")},
-        {way.cross_out, concat("npc_track_out_2", suffix, ".xml")},
-        {way.move_out_1, concat("npc_track_out_3", suffix, ".xml")},
-    };
-    for (const auto& [leg, route] : rows) EXPECT_EQ(walked(leg), walk_of(route));
-    EXPECT_EQ(way.idle.main, "idle_1");
-    EXPECT_EQ(way.idle.events, (std::vector<std::string>{"idle_2", "idle_3", "idle_4"}));
-    EXPECT_EQ(way.idle.wait_time, 5000ms);
-
-    const final_position& parking = configs.final_positions[static_cast<std::size_t>(place - 1)];
-    EXPECT_EQ(walked({parking.park_in}), walk_of(concat("npc_track_parking_", place, ".xml")));
-    EXPECT_EQ(walked({parking.park_out}), walk_of(concat("npc_track_parking_out_", place, ".xml")));
-    EXPECT_EQ(parking.idle_move.splines,
-              (std::vector<std::string>{concat("npc_track_walk_", place, "_1.xml"),
-                                        concat("npc_track_walk_", place, "_2.xml"),
-                                        concat("npc_track_walk_", place, "_3.xml")}));
-    EXPECT_EQ(walked({{.animation = parking.idle_move.animation}}), "move looping;");
-  }
-  EXPECT_EQ(npc_configs::supported_npc,
-            (std::array<std::string_view, 5>{"sheriff", "jill", "country_girl", "townsman", "townswoman"}));
-  EXPECT_EQ(std::tuple(npc_configs::dialog_animation, npc_configs::accept), std::tuple("chatter", "done"));
-}
-
 class visitors : public with_visitors<game_test> {
  protected:
   void let_them_come() { desk.next_visit = game.server().now(); }

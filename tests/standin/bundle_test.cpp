@@ -77,8 +77,11 @@ std::string farm_named(std::string_view name) {
 TEST(farm_file, a_name_has_the_thirty_characters_that_typing_allows) {
   const std::string thirty = "Ферма у самого синего моря!!!!";
   EXPECT_EQ(start_from(farm_named(thirty)).home().name, thirty);
-  EXPECT_THAT([] { start_from(farm_named(std::string(500, 'W'))); },
-              ThrowsMessage<data_error>("mine.json: /name: a farm's name has at most 30 characters"));
+  for (const std::string& longer : {thirty + "!", std::string(500, 'W')}) {
+    EXPECT_THAT([&] { start_from(farm_named(longer)); },
+                ThrowsMessage<data_error>("mine.json: /name: a farm's name has at most 30 characters"))
+        << longer;
+  }
 }
 
 TEST(farm_file, garbage_is_reported_with_a_short_printable_piece_of_it) {

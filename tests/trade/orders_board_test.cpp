@@ -1,5 +1,5 @@
 #include "engine/controls.h"
-#include "trade/animation_track.h"
+#include "support/animation_track.h"
 #include "trade/orders_fixture.h"
 
 namespace brek::test {

@@ -66,42 +66,17 @@ TEST_F(runner_test, the_first_scan_passes_all_finished_rows_and_later_ones_go_on
   for (int row = 19; row < 23; ++row, game.step()) EXPECT_EQ(current_row(game), row);
 }
 
-// The rows of the stage table that a quest starts, as the player meets them: the lesson that its quest
-// starts, whether it starts away from home, and whether a field reset starts it afresh.
-struct quest_row {
-  int row;
-  std::string_view module;
-  int quest;
-  bool can_reset = true;
-  bool needs_own_farm = false;
-};
-constexpr quest_row quest_rows[] = {
-    {1, "brek_tutorial_stage_1", 10001},
-    {5, "brek_tutorial_stage_2", 10002},
-    {6, "brek_tutorial_stage_3", 10003},
-    {7, "brek_tutorial_stage_7", 10007},
-    {8, "brek_tutorial_stage_8", 10008},
-    {9, "brek_tutorial_stage_9", 10009},
-    {10, "brek_tutorial_stage_10", 10010},
-    {11, "brek_tutorial_stage_11", 10011},
-    {12, "brek_tutorial_stage_12", 10012},
-    {13, "brek_tutorial_stage_13", 10013},
-    {14, "brek_tutorial_stage_14", 10014},
-    {15, "brek_tutorial_stage_15", 10015},
-    {16, "brek_tutorial_stage_16", 10016},
-    {17, "brek_tutorial_stage_17", 10017},
-    {18, "brek_tutorial_stage_46", 10046},
-    {19, "brek_tutorial_stage_47", 10047},
-    {20, "brek_tutorial_stage_53", 10053, false},
-    {21, "brek_tutorial_stage_56", 10054, false},
-    {22, "brek_tutorial_stage_65", 10065, false},
-    {23, "brek_tutorial_stage_66", 10066},
-    {24, "brek_tutorial_stage_67", 10067, true, true},
-    {25, "brek_tutorial_stage_68", 10068},
-    {26, "brek_tutorial_stage_100", 10100},
-    {27, "brek_tutorial_stage_101", 10100},
-    {28, "brek_tutorial_stage_102", 10101},
-};
+// A quest carries its lesson's number: quest 10000 + n starts lesson n. Three rows break that rule: the
+// lesson of jill's market, and the boatman's two later lessons, which share and follow quests.
+constexpr std::pair<int, std::string_view> lessons_of_other_numbers[] = {
+    {21, "brek_tutorial_stage_56"}, {27, "brek_tutorial_stage_101"}, {28, "brek_tutorial_stage_102"}};
+
+std::string lesson_of_row(int row) {
+  for (const auto& [other, module] : lessons_of_other_numbers) {
+    if (other == row) return std::string(module);
+  }
+  return concat("brek_tutorial_stage_", *stage_at(row).quest_id - 10000);
+}
 
 // The rows that a ruined building of a new farm starts at level 1.
 struct restore_row {
@@ -140,19 +115,30 @@ class named_lessons : public with_lessons<Base> {
 
 using stage_table = named_lessons<game_test>;
 
+// Each quest row as the player meets it: the lesson that its quest starts, also away from home but for the
+// newspaper's, and whether a field reset starts it afresh, which it does but for the three lessons from jill
+// to the moved building.
 TEST_F(stage_table, each_quest_starts_the_lesson_of_its_row) {
-  for (const quest_row& each : quest_rows) name_lessons({each.module});
+  ASSERT_EQ(stage_count, 28);
+  std::vector<int> quest_rows;
+  for (int row = 1; row <= stage_count; ++row) {
+    if (stage_at(row).quest_id) quest_rows.push_back(row);
+  }
+  EXPECT_EQ(quest_rows.size(), 25U) << "the three rows of the ruins have no quest";
+  for (const int row : quest_rows) name_lessons({stage_at(row).script});
   const auto visit = [&](std::string_view user_id) {
     game.engine().native().visit_friend(user_id);
     game.settle();
   };
-  for (const auto& [row, module, quest, can_reset, needs_own_farm] : quest_rows) {
+  for (const int row : quest_rows) {
+    const std::string module = lesson_of_row(row);
+    const int quest = *stage_at(row).quest_id;
     SCOPED_TRACE(module);
     visit("-42");
     quests().activate(quest);
     runner().reset();
     game.step();
-    if (needs_own_farm) {
+    if (row == 24) {
       game.run_for(1s);
       EXPECT_FALSE(runner().is_active()) << "away from home";
       visit(standin::server::player_id);
@@ -166,7 +152,7 @@ TEST_F(stage_table, each_quest_starts_the_lesson_of_its_row) {
     const int started = starts;
     runner().reset();
     game.step();
-    EXPECT_EQ(starts - started, can_reset ? 1 : 0) << "after a field reset";
+    EXPECT_EQ(starts - started, row >= 20 && row <= 22 ? 0 : 1) << "after a field reset";
     EXPECT_THAT(running_tasks(), ::testing::Contains(::testing::EndsWith("done")));
 
     quests().complete(quest);
