@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tutorial/bubble_tools.h"
@@ -35,6 +36,11 @@ scoped lock_hud(tutorial& ctx);
 screen_point screen_center(tutorial& ctx, const field_object& object);
 
 enum class cursor_side { top_right, top_left, bottom_left };
+
+// The widget's middle, when a finger put down there would reach it: the middle is on the screen, within the
+// widget and everything that holds it, and what the finger touches there is the widget, lies inside it or
+// holds it.
+std::optional<screen_point> tap_point(services& engine, widget& target);
 
 // Shows a tap, in place of the running demonstration and over everything else.
 void point_at(tutorial& ctx, screen_point target, cursor_side from = cursor_side::top_right,
