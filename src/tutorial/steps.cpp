@@ -130,6 +130,11 @@ void point_at(tutorial& ctx, widget& target, cursor_side from, seconds delay) {
   ctx.threads.start_thread(follow_widget(ctx, target, from, delay, ctx.cursor.demonstration()));
 }
 
+void point_at(tutorial& ctx, bubble_item target, cursor_side from, seconds delay) {
+  if (const auto item = get_item(ctx.engine, target)) return point_at(ctx, *item, from, delay);
+  ctx.cursor.stop_and_hide_cursor();
+}
+
 carried_tool give_cursor_tool(tutorial& ctx, std::string_view picture_layout, bubble_item item) {
   const auto cursor = ctx.cursor.get_cursor();
   if (!cursor) return {item};

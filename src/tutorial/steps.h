@@ -49,6 +49,9 @@ void point_at(tutorial& ctx, screen_point target, cursor_side from = cursor_side
 // lies over it, the hand waits out of sight. It follows the widget until the widget goes or another
 // demonstration takes the cursor.
 void point_at(tutorial& ctx, widget& target, cursor_side from = cursor_side::top_right, seconds delay = 0s);
+// The same on an item of an object's bubble, which goes with the bubble.
+void point_at(tutorial& ctx, bubble_item target, cursor_side from = cursor_side::top_right,
+              seconds delay = 0s);
 
 // A tool of an object's bubble, and the picture that the cursor carries in its place.
 struct carried_tool {
