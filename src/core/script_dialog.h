@@ -47,10 +47,15 @@ class script_dialog : public dialog_hooks {
 
   // Sets the game's frame style and builds the dialog's layout.
   void load_layout(std::string_view layout);
-  // The widget of the dialog that its layout must have; see `brek::part`.
+  // The widget of the dialog, or of another widget, that the layout must have; see `brek::part`, which the
+  // second form is, so that neither hides the other.
   template <class Kind = widget>
   Kind& part(std::string_view tag) const {
     return brek::part<Kind>(dialog_, tag);
+  }
+  template <class Kind = widget>
+  static Kind& part(const widget& parent, std::string_view tag) {
+    return brek::part<Kind>(parent, tag);
   }
   std::string text(std::string_view key, std::string_view fallback = {}) const;
 

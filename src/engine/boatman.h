@@ -62,7 +62,7 @@ class boatman_service {
   virtual whole_seconds time_to_free_search() const = 0;
   virtual int get_speedup_cost() const = 0;
   // `answered` runs once the server has answered, either way.
-  virtual void boatman_speed_up(callback answered = {}) = 0;
+  virtual void boatman_speed_up(callback answered) = 0;
 
   // `done` runs on a later frame, once the search has begun; never for a search that was refused.
   virtual void search_product(int type_id, callback done) = 0;

@@ -76,8 +76,9 @@ class brek3d_interactive_object : public tracked {
   virtual void set_complete_callback(callback on_complete) = 0;
   // Runs when all models have loaded, some frames after the object was put on the field.
   virtual void set_loaded_callback(callback on_loaded) = 0;
-  // While a lesson runs, a tap is asked for as entering a house of the type `type_name`.
-  virtual void set_click_callback(std::string_view type_name, callback on_click) = 0;
+  // Runs when the player taps the object. While a lesson runs, the engine first asks whether the player may
+  // enter a house of the object's type, which it knows from the model it made the object's body of.
+  virtual void set_click_callback(callback on_click) = 0;
   virtual const callback& get_click_callback() const = 0;
   virtual screen_point get_click_point() const = 0;
   virtual void play_sound(std::string_view name) = 0;
@@ -87,9 +88,6 @@ class brek3d_interactive_object : public tracked {
 class brek_npc_interactive_object : public virtual brek3d_interactive_object {
  public:
   virtual const std::string& npc_type() const = 0;
-  // A character's taps are asked for by its NPC type, which is the type that it names.
-  using brek3d_interactive_object::set_click_callback;
-  void set_click_callback(callback on_click) { set_click_callback(npc_type(), std::move(on_click)); }
   // The order bubble over its head.
   virtual void show_bubble(bool shown) = 0;
 

@@ -7,7 +7,7 @@
 #include "field/railroad/train_logic.h"
 #include "field/visitors/npc_logic.h"
 #include "game/lesson_modules.h"
-#include "social/farm/site_puts.h"
+#include "social/farm/site_put_requests.h"
 #include "trade/newspaper/visited_ads.h"
 #include "trade/orders/board_callbacks.h"
 #include "trade/orders/wagon_logic.h"
@@ -23,7 +23,7 @@ struct actors {
   wagon_actor wagon;
   board_callbacks board_orders;
   visited_ads selected_item_ids;
-  site_puts building_sites;
+  site_put_requests site_puts;
   level_crossing crossing;
   visitor_manager npc_logic{ui, crossing};
   boatman_actor npc_fisher{ui};

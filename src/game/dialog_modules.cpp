@@ -39,7 +39,7 @@ dialog_table make_dialog_table(actors& game) {
   add_dialog<ui_daily_gift_dlg>(table, "ui_daily_gift_dlg");
   add_dialog<ui_packs_sale_dlg>(table, "ui_packs_sale_dlg");
   add_dialog<ui_special_offer_dlg>(table, "ui_special_offer_dlg");
-  add_dialog<ui_comfirm_build>(table, "ui_comfirm_build", game.building_sites);
+  add_dialog<ui_comfirm_build>(table, "ui_comfirm_build", game.site_puts);
   add_dialog<ui_shed_overfill>(table, "ui_shed_overfill");
   add_dialog<ui_upgrade_factory>(table, "ui_upgrade_factory");
   add_dialog<ui_orders>(table, "ui_orders", game.wagon, game.board_orders);

@@ -20,8 +20,12 @@ ref<widget> find_item(services& services, std::string_view log_prefix, bubble_it
 
 }  // namespace
 
+ref<widget> get_item(services& services, bubble_item item) {
+  return find_item(services, "[get_item_point]", item);
+}
+
 screen_point get_item_point(services& services, bubble_item item) {
-  const auto found = find_item(services, "[get_item_point]", item);
+  const auto found = get_item(services, item);
   if (!found) return {};
   const screen_point point = found->screen_rect().center();
   services.devlog().print(concat("[get_item_point] item found in point (", static_cast<int>(point.x), ", ",

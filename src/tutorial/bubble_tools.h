@@ -15,7 +15,8 @@ struct bubble_item {
   std::string_view item_tag = "ui_fan_item_0";
 };
 
-// The item's centre; the screen's origin when there is no such item.
+// The item itself, or its centre; none, or the screen's origin, when there is no such item.
+ref<widget> get_item(services& services, bubble_item item);
 screen_point get_item_point(services& services, bubble_item item);
 
 // These swap the real tool for the picture that the cursor carries, and back.

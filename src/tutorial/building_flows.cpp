@@ -67,8 +67,7 @@ class building_steps {
   bool stands() const { return ctx_.first_object(config_.object_type).has_value(); }
 
   task<> point_at_speedup_button() {
-    point_at(ctx_, get_item_point(ctx_.engine, {"ui_progress_bubble", "speedup_button"}),
-             cursor_side::top_right, 0.1s);
+    point_at(ctx_, bubble_item{"ui_progress_bubble", "speedup_button"}, cursor_side::top_right, 0.1s);
     co_return;
   }
 

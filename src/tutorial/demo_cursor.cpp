@@ -74,6 +74,17 @@ void demo_cursor::stop_and_hide_cursor() {
   cursor->fade_cursor(0s, true);
 }
 
+void demo_cursor::stop_at_once() {
+  ++demonstration_;
+  const auto cursor = find();
+  if (!cursor) return;
+  cursor->queue_mode_off();
+  cursor->stop();
+  cursor->hide_cursor();
+  cursor->call("release_tool");
+  cursor->queue_mode_on();
+}
+
 void demo_cursor::raise() {
   if (const auto cursor = find()) cursor->raise();
 }
@@ -121,6 +132,18 @@ void demo_cursor::animate_cursor_pointing(screen_point from, screen_point to) {
 
 void demo_cursor::animate_cursor_pointing_single() {
   if (const auto cursor = get_cursor()) tap(*cursor);
+}
+
+void demo_cursor::animate_one_tap(screen_point target) {
+  ++demonstration_;
+  const auto cursor = get_cursor();
+  if (!cursor) return;
+  cursor->wait(0.12s);
+  cursor->show_cursor(true);
+  cursor->unfade_cursor(unfade_time);
+  fly(*cursor, top_right_point_of(target), target);
+  tap(*cursor);
+  cursor->wait(0.5s);
 }
 
 void demo_cursor::animate_tap_and_put(screen_point item, screen_point field) {

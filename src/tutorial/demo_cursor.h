@@ -22,6 +22,9 @@ class demo_cursor {
   ref<cursor_widget> get_cursor();
   void destroy();
   void stop_and_hide_cursor();
+  // At once, though queue mode is on, and the carried tool goes back into its bubble: the player has taken
+  // the real one.
+  void stop_at_once();
   void raise();
   void wait(seconds time);
   bool animating() const;
@@ -38,6 +41,8 @@ class demo_cursor {
   void animate_cursor_pointing(screen_point from, screen_point to);
   // One tap, where the cursor will be by then.
   void animate_cursor_pointing_single();
+  // Flies in from the upper right and taps once, not again.
+  void animate_one_tap(screen_point target);
   void animate_tap_and_put(screen_point item, screen_point field);
   void animate_put(screen_point item, screen_point field);
   void animate_tap_and_hold(screen_point from, screen_point item);

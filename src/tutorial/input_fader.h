@@ -21,6 +21,9 @@ class input_fader : public tracked {
   // The first tap after the next activation fires no click action.
   void deactivate();
 
+  // None, after an error line that names the path as far as it was found, when there is no such widget.
+  ref<widget> find(widget_path path) const;
+
   // Activates the fader too.
   void set_hole_all();
   void set_hole(rectangle hole);
@@ -42,7 +45,6 @@ class input_fader : public tracked {
   bool on_click(bool in_hole = false);
 
  private:
-  ref<widget> find(widget_path path) const;
   void switch_dim_off();
 
   services& services_;

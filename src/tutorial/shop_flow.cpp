@@ -63,8 +63,10 @@ class purchase : public tracked {
     ctx_.engine.hud().set_shop_button_blinking(true);
     while (!is_shop_open()) {
       bubble_ = ctx_.show_npc_bubble(config_.npc, {config_.pre_action_text, config_.left, config_.side});
-      ctx_.fader.focus_on_widget({"ui_main", "button_shop"}, false, true);
-      point_at(ctx_, ctx_.fader.get_hole_center(), cursor_side::top_left);
+      if (const auto button = ctx_.fader.find({"ui_main", "button_shop"})) {
+        ctx_.fader.focus_on_widget(button, false, true);
+        point_at(ctx_, *button, cursor_side::top_left);
+      }
       co_await ctx_.events.wait_single_event("button_shop:click");
       ctx_.fader.reset_focus_widget();
       co_await wait_for(0.1s);

@@ -14,11 +14,14 @@ screen_point start_point(const demo_cursor& cursor, screen_point target, cursor_
                                         : cursor.bottom_left_point_of(target);
 }
 
-bool is_shown(widget& target) {
+// The target and each widget that holds it, up to the desktop, which covers the screen, are on show and hold
+// the point.
+bool is_open_at(window_system& windows, widget& target, screen_point point) {
   for (ref<widget> each = target; each; each = each->parent()) {
-    if (!each->visible()) return false;
+    if (!each->visible() || !each->screen_rect().contains(point)) return false;
+    if (&*each == &windows.desktop() || &*each == &windows.top_desktop()) return true;
   }
-  return true;
+  return false;
 }
 
 bool is_within(ref<widget> inner, const ref<widget>& outer) {
@@ -26,15 +29,6 @@ bool is_within(ref<widget> inner, const ref<widget>& outer) {
     if (inner == outer) return true;
   }
   return false;
-}
-
-// A finger on the middle would touch the widget, what lies inside it, or what holds it.
-std::optional<screen_point> tap_point(services& engine, widget& target) {
-  if (!is_shown(target)) return std::nullopt;
-  const screen_point middle = target.screen_rect().center();
-  const ref<widget> touched = engine.windows().widget_at(middle);
-  if (!touched || !(is_within(touched, target) || is_within(target, touched))) return std::nullopt;
-  return middle;
 }
 
 task<> follow_widget(tutorial& ctx, ref<widget> target, cursor_side from, seconds delay, int demonstration) {
@@ -56,6 +50,16 @@ task<> follow_widget(tutorial& ctx, ref<widget> target, cursor_side from, second
 }
 
 }  // namespace
+
+// A widget that takes no touches of its own passes them to what holds it, and a modal dialog takes every
+// touch, so what the finger touches may hold the target even where the target is clipped away.
+std::optional<screen_point> tap_point(services& engine, widget& target) {
+  const screen_point middle = target.screen_rect().center();
+  if (!is_open_at(engine.windows(), target, middle)) return std::nullopt;
+  const ref<widget> touched = engine.windows().widget_at(middle);
+  if (!touched || !(is_within(touched, target) || is_within(target, touched))) return std::nullopt;
+  return middle;
+}
 
 void take_screen(tutorial& ctx, bool fade) {
   ctx.events.add(fader_click);
@@ -124,6 +128,11 @@ void point_at(tutorial& ctx, screen_point target, cursor_side from, seconds dela
 void point_at(tutorial& ctx, widget& target, cursor_side from, seconds delay) {
   ctx.cursor.stop_and_hide_cursor();
   ctx.threads.start_thread(follow_widget(ctx, target, from, delay, ctx.cursor.demonstration()));
+}
+
+void point_at(tutorial& ctx, bubble_item target, cursor_side from, seconds delay) {
+  if (const auto item = get_item(ctx.engine, target)) return point_at(ctx, *item, from, delay);
+  ctx.cursor.stop_and_hide_cursor();
 }
 
 carried_tool give_cursor_tool(tutorial& ctx, std::string_view picture_layout, bubble_item item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tutorial/bubble_tools.h"
@@ -36,6 +37,11 @@ screen_point screen_center(tutorial& ctx, const field_object& object);
 
 enum class cursor_side { top_right, top_left, bottom_left };
 
+// The widget's middle, when a finger put down there would reach it: the middle is on the screen, within the
+// widget and everything that holds it, and what the finger touches there is the widget, lies inside it or
+// holds it.
+std::optional<screen_point> tap_point(services& engine, widget& target);
+
 // Shows a tap, in place of the running demonstration and over everything else.
 void point_at(tutorial& ctx, screen_point target, cursor_side from = cursor_side::top_right,
               seconds delay = 0s);
@@ -43,6 +49,9 @@ void point_at(tutorial& ctx, screen_point target, cursor_side from = cursor_side
 // lies over it, the hand waits out of sight. It follows the widget until the widget goes or another
 // demonstration takes the cursor.
 void point_at(tutorial& ctx, widget& target, cursor_side from = cursor_side::top_right, seconds delay = 0s);
+// The same on an item of an object's bubble, which goes with the bubble.
+void point_at(tutorial& ctx, bubble_item target, cursor_side from = cursor_side::top_right,
+              seconds delay = 0s);
 
 // A tool of an object's bubble, and the picture that the cursor carries in its place.
 struct carried_tool {

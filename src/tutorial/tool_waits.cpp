@@ -6,15 +6,7 @@ namespace {
 // The demonstration vanishes when the player takes the tool, and is due again if the bubble outlasts the
 // drag.
 void watch_tool_drag(tutorial& ctx, const std::shared_ptr<bool>& trigger) {
-  ctx.events.set_event_callback("bubble:move_tool", [&ctx] {
-    const auto cursor = ctx.cursor.get_cursor();
-    if (!cursor) return;
-    cursor->queue_mode_off();
-    cursor->stop();
-    cursor->hide_cursor();
-    cursor->call("release_tool");
-    cursor->queue_mode_on();
-  });
+  ctx.events.set_event_callback("bubble:move_tool", [&ctx] { ctx.cursor.stop_at_once(); });
   ctx.events.set_event_callback("bubble:move_tool_end",
                                 [&ctx, trigger] { *trigger = is_tool_bubble_up(ctx); });
 }

@@ -498,7 +498,6 @@ TEST(paid_actions, every_request_that_the_server_charges_for_has_a_row) {
     EXPECT_TRUE(held.contains(request)) << request;
 }
 
-// Neither a refusal nor a request lost on the way leaves the button dead.
 TEST(paid_actions, the_server_link_reports_a_charge_that_the_server_does_not_list) {
   game_driver game;
   game.get<standin::server_link>().send("unlisted",
@@ -510,6 +509,7 @@ TEST(paid_actions, the_server_link_reports_a_charge_that_the_server_does_not_lis
 class paid_actions_test : public ::testing::TestWithParam<device_kind> {};
 ON_BOTH_DEVICES(paid_actions_test);
 
+// Neither a refusal nor a request lost on the way leaves the button dead.
 TEST_P(paid_actions_test, an_action_is_free_again_once_its_request_is_refused_or_lost) {
   game_driver game({.device = GetParam()});
   auto& link = game.get<standin::server_link>();

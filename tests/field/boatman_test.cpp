@@ -4,6 +4,7 @@
 #include "field/boatman/ui_hunter_search.h"
 #include "standin/client/boatman_agent.h"
 #include "standin/client/network_accounts.h"
+#include "standin/client/server_link.h"
 #include "standin/scene/camera.h"
 #include "standin/scene/farm_view.h"
 #include "standin/server/quest_book.h"
@@ -208,6 +209,24 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "market_icon");
 }
 
+// The first speed-up's answer is late, and the player opens his dialog again meanwhile.
+TEST_P(boatman_cycle, a_second_speed_up_before_the_answer_closes_the_dialog_and_sends_nothing) {
+  auto& link = game.get<standin::server_link>();
+  books.rests_until = game.server().now() + 10min;
+  wait_for_mooring();
+  const int gold = game.count("gold");
+  link.hold("boatman_speed_up");
+  for (int tap = 0; tap < 2; ++tap) {
+    tap_boat();
+    game.tap("speedup_button");
+    EXPECT_FALSE(game.shown("ui_main_hunter")) << tap;
+  }
+  link.release("boatman_speed_up");
+  game.settle();
+  EXPECT_EQ(link.sent.count("boatman_speed_up"), 1);
+  EXPECT_EQ(game.count("gold"), gold - 10);
+}
+
 class boatman : public with_boatman<game_test> {
  protected:
   // As a lesson opens them, under a lock that it drops at once.
@@ -383,7 +402,7 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   EXPECT_FALSE(game.shown("ui_hunter_target"));
   game.tap("cell_0/item_1");
   game.tap("search_btn");
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
+  EXPECT_FALSE(fisher->dialog_locks().is_locked());
   game.settle();
   EXPECT_EQ(books.record.search_product_id, game.type_id("pumpkin"));
 
@@ -392,7 +411,7 @@ TEST_F(boatman, a_lessons_lock_yields_only_to_the_step_that_it_teaches) {
   game.tap("close_button");
   game.tap_at({5, 5});
   game.tap("cancel_btn");
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
+  EXPECT_FALSE(fisher->dialog_locks().is_locked());
   game.settle();
 
   open_locked<ui_hunter>();
@@ -407,16 +426,16 @@ TEST_F(boatman, a_lock_ends_with_its_dialog_however_that_ends) {
   open_locked<ui_hunter>();
   game.tap("hire_cell_0/item_btn");
   EXPECT_EQ(game.open_dialog_count(), 0);
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after a hire";
+  EXPECT_FALSE(fisher->dialog_locks().is_locked()) << "after a hire";
 
   game.settle();
   open_locked<ui_hunter_search>();
   game.tap("window_button");
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after the window button";
+  EXPECT_FALSE(fisher->dialog_locks().is_locked()) << "after the window button";
 
   open_locked<ui_hunter_search>();
   game.engine().windows().close_all_modals();
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after the windows were closed";
+  EXPECT_FALSE(fisher->dialog_locks().is_locked()) << "after the windows were closed";
 }
 
 TEST_F(boatman, a_lock_taken_while_his_dialog_is_open_holds_until_it_ends) {
@@ -427,7 +446,7 @@ TEST_F(boatman, a_lock_taken_while_his_dialog_is_open_holds_until_it_ends) {
   game.tap("close_button");
   EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
   game.tap("window_button");
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
+  EXPECT_FALSE(fisher->dialog_locks().is_locked());
 }
 
 TEST_F(boatman, a_hire_that_runs_out_leads_from_the_search_back_to_his_offers) {

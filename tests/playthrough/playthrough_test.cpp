@@ -49,7 +49,7 @@ class playthrough : public device_test {
     EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
     EXPECT_EQ(game.open_dialog_count(), 0);
     EXPECT_FALSE(tutorial_of(game).is_active());
-    EXPECT_FALSE(tutorial_of(game).ctx.actors.npc_fisher.dialog_locks().dont_close_dialog());
+    EXPECT_FALSE(tutorial_of(game).ctx.actors.npc_fisher.dialog_locks().is_locked());
     EXPECT_NO_THROW(game.reach("button_friends"));
 
     const standin::farm& home = game.server().home();

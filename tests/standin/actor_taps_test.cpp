@@ -6,16 +6,20 @@ namespace {
 
 using enum qvn_action;
 
-// An actor whose body is a model that no type of the bundle has.
+// An actor put on the field by the test, tapped as a player would.
 struct actor_taps : farm_player {
   actor_taps() : farm_player("grown") {
-    probe->set_name("probe");
-    probe->add_model("main", "cargo_boat");
-    probe->set_transform({28, 18});
-    game.engine().scene_objects().add_interactive_object(*probe);
-    game.run_for(0.2s);
     lesson.type = "wagon";
     lesson.actions = {action_enter_house};
+  }
+
+  void make_probe(std::string_view body) {
+    probe->set_name("probe");
+    probe->add_model("main", body);
+    probe->set_transform({28, 18});
+    probe->set_click_callback([this] { ++taps; });
+    game.engine().scene_objects().add_interactive_object(*probe);
+    game.run_for(0.2s);
   }
 
   int tap() {
@@ -29,8 +33,9 @@ struct actor_taps : farm_player {
 };
 ON_BOTH_DEVICES(actor_taps);
 
-TEST_P(actor_taps, are_asked_for_as_the_type_that_the_actor_names) {
-  probe->set_click_callback("wagon", [this] { ++taps; });
+// The engine knows the type from the model that it made the body of, as it knows the wagon's.
+TEST_P(actor_taps, are_asked_for_as_the_type_whose_model_the_body_is) {
+  make_probe("wagon_1");
   EXPECT_EQ(tap(), 1);
   obey(lesson);
   EXPECT_EQ(tap(), 1);
@@ -38,16 +43,13 @@ TEST_P(actor_taps, are_asked_for_as_the_type_that_the_actor_names) {
   EXPECT_EQ(tap(), 0);
 }
 
-TEST_P(actor_taps, on_an_actor_without_a_type_are_refused_during_a_lesson_and_logged) {
-  for (const std::string_view type : {"", "no_such_type"}) {
-    SCOPED_TRACE(type);
-    probe->set_click_callback(type, [this] { ++taps; });
-    obey(*inactive_tutorial);
-    EXPECT_EQ(tap(), 1);
-    obey(lesson);
-    EXPECT_EQ(tap(), 0);
-    EXPECT_TRUE(game.take_error("refused a tap during a lesson on the actor cargo_boat"));
-  }
+TEST_P(actor_taps, on_an_actor_of_no_type_are_refused_during_a_lesson_and_logged) {
+  make_probe("cargo_boat");
+  obey(*inactive_tutorial);
+  EXPECT_EQ(tap(), 1);
+  obey(lesson);
+  EXPECT_EQ(tap(), 0);
+  EXPECT_TRUE(game.take_error("refused a tap during a lesson on the actor cargo_boat"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class at_the_berth : public with_lessons<Base> {
     play_whole_tutorial(game);
     EXPECT_TRUE(this->quests().find(10101)->completed);
     EXPECT_FALSE(this->runner().is_active());
-    EXPECT_FALSE(this->fisher().dialog_locks().dont_close_dialog());
+    EXPECT_FALSE(this->fisher().dialog_locks().is_locked());
   }
 };
 
@@ -128,7 +128,7 @@ TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) 
     play_until_shown(shown);
     runner().reset();
     game.engine().windows().close_all_modals();
-    EXPECT_FALSE(fisher().dialog_locks().dont_close_dialog()) << "a cancelled lesson leaves no lock";
+    EXPECT_FALSE(fisher().dialog_locks().is_locked()) << "a cancelled lesson leaves no lock";
     game.run_until([&] { return game.shown(shown); }, shown, 5s);
     if (current_row(game) == 26) send_him_searching();
   }

@@ -191,6 +191,19 @@ TEST_P(factory_flow, a_player_who_strays_is_led_back) {
   player.play_to_row(13);
 }
 
+// A box of the engine's own comes up over the HUD while the hand shows the way into the shop.
+TEST_P(factory_flow, the_hand_waits_while_a_window_covers_the_shop_button) {
+  constexpr auto shop_button = "ui_main/button_shop";
+  teach(build_factory);
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the bubble");
+  EXPECT_TRUE(touches(shop_button));
+  game.engine().dialogs().show_message_box(
+      {.dlg_title = "News", .dlg_text = "A letter", .button_text = "OK"});
+  expect_hand_out_of_sight();
+  game.tap("ok_button");
+  EXPECT_TRUE(touches(shop_button));
+}
+
 TEST_P(factory_flow, a_reset_in_the_shop_frees_it_and_a_standing_building_ends_the_flow_at_once) {
   teach(build_factory);
   player.play_until([&] { return game.shown("ui_shop"); }, "the shop");
@@ -285,6 +298,28 @@ TEST_P(tool_wait, the_demonstrations_follow_the_bubble_until_the_quest_is_done) 
   game.release(sickle);
   EXPECT_EQ(shown, "tap sweep sweep sweep ");
   player.play_to_row(6, 20s);
+}
+// A hand that points at a widget of the bubble leaves it to the player who takes the tool, however the
+// bubble moves beneath the drag.
+TEST_P(tool_wait, a_hand_on_the_bubble_goes_when_the_player_takes_the_tool) {
+  teach([&](tutorial& ctx) -> task<> {
+    co_await open_at(ctx, {24, 16});
+    const auto allowed = allow(ctx, "energy_farm_plot_base", qvn_action::action_pick);
+    const auto sickle = allow(ctx, "multi_button#sickle");
+    const auto plot = *ctx.first_object("farm_plot", qvn_object_state::plot_state_ripe);
+    co_await wait_quests_progress(
+        ctx, 6,
+        {[&ctx]() -> task<> { co_return point_at(ctx, bubble_item{"ui_harvesting_bubble"}); },
+         [&ctx, plot]() -> task<> { co_return point_at(ctx, screen_center(ctx, plot)); }});
+  });
+  player.play_until([&] { return game.shown("ui_harvesting_bubble"); }, "the bubble");
+  const screen_point sickle = game.reach("ui_fan_item_0");
+  EXPECT_TRUE(touches("ui_fan_item_0"));
+  game.press(sickle);
+  game.move(sickle + screen_point{0, 30});
+  game.at("ui_harvesting_bubble").move_by({0, 6});
+  expect_hand_out_of_sight();
+  game.release(sickle + screen_point{0, 30});
 }
 // NOLINTEND(*-capturing-lambda-coroutines)
 

@@ -255,6 +255,18 @@ TEST_P(guidance, the_hand_shows_a_tap_on_a_widget_only_while_the_player_could_ma
     EXPECT_TRUE(touches(close_button)) << hidden;
   }
 
+  // Its middle moved off the screen, or out of the dialog that holds it to just below the dialog.
+  widget& button = game.at(close_button);
+  const rectangle placed = button.rect();
+  const rectangle dialog = button.parent()->screen_rect();
+  for (const screen_point middle :
+       {screen_point{-placed.w, dialog.center().y}, {dialog.center().x, dialog.y - 6}}) {
+    button.move_by(middle - button.screen_rect().center());
+    expect_hand_out_of_sight();
+    button.set_rect(placed);
+    EXPECT_TRUE(touches(close_button)) << middle.x << ", " << middle.y;
+  }
+
   game.tap(close_button);
   expect_hand_out_of_sight();
 }

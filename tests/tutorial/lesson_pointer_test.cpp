@@ -150,8 +150,12 @@ const pointing pointings[] = {
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
     {21,
      {{"*tutorial_stage_visit_jill_market_sheriff_message", "", at_share_of("market", 1 / 2.4, 1 / 1.6)}}},
-    {23, {{"*tutorial_stage_market_bubble", "", at_share_of("market", 1.0 / 3, 1.0 / 3)}}},
-    {24, {{"*tutorial_stage_magazine_bubble", "", at_share_of("mailbox", 0.5, 0.5)}}},
+    {23,
+     {{"*tutorial_stage_market_bubble", "", at_share_of("market", 1.0 / 3, 1.0 / 3)},
+      {"", "ui_market", at_widget("ui_market/close_button")}}},
+    {24,
+     {{"*tutorial_stage_magazine_bubble", "", at_share_of("mailbox", 0.5, 0.5)},
+      {"", "ui_mailbox_dlg", at_widget("ui_mailbox_dlg/close_button")}}},
     {25, {{"*tutorial_stage_sawmill_bubble", "", at_share_of("board_sawmill_buildsite", 1.0 / 3, 0.5)}}},
 };
 

@@ -1,6 +1,7 @@
 #include "engine/game_state.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/client/server_link.h"
+#include "standin/guidance/cursor_node.h"
 #include "standin/server/construction.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
@@ -169,12 +170,24 @@ TEST_P(town_lessons, the_hand_waits_while_the_sale_window_covers_the_market_clos
   player.play_to_row(24);
 }
 
+// The hand sets off all the same, from the lower left of where the close button was, and the lesson ends at
+// its next look.
 TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_is_closed) {
+  constexpr auto close_button = "ui_mailbox_dlg/close_button";
   player.play_until([&] { return ctx().paused; }, "the newspaper");
   const seconds opened = game.server().now();
-  game.tap("ui_mailbox_dlg/close_button");
-  game.run_until([&] { return is_done(10067); }, "the lesson's end");
+  const screen_point button = game.at(close_button).screen_rect().center();
+  game.tap(close_button);
+  game.run_until([&] { return game.shown("tutorial_cursor"); }, "the hand");
   EXPECT_GE(game.server().now() - opened, 3s);
+  game.step();
+  const double away = game.is_tablet() ? 2 : 1;
+  const auto hand = game.find("tutorial_cursor").as<standin::cursor_node>();
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(hand->tip(), (button + screen_point{-200 * away, -100 * away}));
+  const seconds pointed = game.server().now();
+  game.run_until([&] { return is_done(10067); }, "the lesson's end");
+  EXPECT_NEAR((game.server().now() - pointed) / 1s, 0.1, 0.05);
 }
 
 TEST_P(newspaper_lesson, its_own_sheriff_walks_off_the_farm_at_the_end) {

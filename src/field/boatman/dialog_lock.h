@@ -20,7 +20,8 @@ class dialog_lock {
 // including those that were open already when it was taken, unless the player's choice lifts it first.
 class dialog_lock_keeper {
  public:
-  bool dont_close_dialog() const { return !lock_.expired(); }
+  // Whether his dialogs refuse their close buttons.
+  bool is_locked() const { return !lock_.expired(); }
   [[nodiscard]] dialog_lock lock();
   // The player has done what the lesson asked: the lock ends for all its holders, the lesson among them.
   void lift();

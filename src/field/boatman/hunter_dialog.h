@@ -21,7 +21,7 @@ class hunter_dialog : public script_dialog {
   void end_dialog() override { lock_.reset(); }
 
   void on_close_button_action() {
-    if (npc_fisher_.dialog_locks().dont_close_dialog())
+    if (npc_fisher_.dialog_locks().is_locked())
       return services_.devlog().print("can't close dialog during tutorial");
     dialog_.end_dialog();
   }

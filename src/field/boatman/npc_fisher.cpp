@@ -7,7 +7,6 @@
 namespace brek {
 namespace {
 
-constexpr std::string_view boat_type = "boat";
 constexpr std::string_view object_model = "npc_hunter";
 constexpr std::string_view animation_idle = "idle";
 constexpr std::string_view animation_move_in = "walk_in";
@@ -96,7 +95,7 @@ void boatman_actor::moor() {
   is_stay_ = true;
   is_moving_in_ = false;
   services_.brek_boatman().set_is_out(false);
-  object_->set_click_callback(boat_type, guard(*this, [this] { on_clicked(); }));
+  object_->set_click_callback(guard(*this, [this] { on_clicked(); }));
 }
 
 // A late answer can turn the boat round on its way in.
@@ -115,7 +114,7 @@ void boatman_actor::move_out() {
 
 void boatman_actor::sail(std::string_view animation, callback on_arrival) {
   object_->reset();
-  object_->set_click_callback(boat_type, {});
+  object_->set_click_callback({});
   object_->get_model("main")->set_animation(animation, false);
   object_->add_animation_wait_task("main", object_->get_world_position());
   object_->set_complete_callback(guard(*this, std::move(on_arrival)));
@@ -164,7 +163,7 @@ void boatman_actor::show_state(fisher_state state) {
       break;
     case fisher_state::no_hire:
       boatman.is_have_promo() ? show_bubble(promo_bubble)
-                              : show_item(types.get_object_info_by_type_name(boat_type));
+                              : show_item(types.get_object_info_by_type_name("boat"));
       break;
     case fisher_state::product_ready:
       show_item(types.get_object_info_by_type_id(search_product_id(boatman)));

@@ -64,8 +64,8 @@ void ui_hunter::refuse_goods() {
   unlock_and_close();
 }
 
+// While one of his requests is under way, the dialog closes all the same and nothing more is sent.
 void ui_hunter::speed_up() {
-  if (npc_fisher_.is_booking()) return;
   if (!ui_.check_enough_money(boatman_.get_speedup_cost(), currency::gold)) return;
   on_close_button_action();
   npc_fisher_.speed_up();

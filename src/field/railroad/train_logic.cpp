@@ -12,7 +12,6 @@
 namespace brek {
 namespace {
 
-constexpr std::string_view train_type = "train";
 constexpr world_position train_translation{4, 0, -0.2};
 
 // Also the name of its placeholder.
@@ -70,7 +69,7 @@ void train_actor::train_departure_waiting(bool waiting) {
 
 train_actor::locomotive& train_actor::create_train() {
   if (train_) return *train_;
-  const object_info* engine = services_.object_factory().get_object_info_by_type_name(train_type);
+  const object_info* engine = services_.object_factory().get_object_info_by_type_name("train");
   const object_info* crate = services_.object_factory().get_object_info_by_type_name("train_box");
   if (!engine) throw std::runtime_error("not found object type train");
 
@@ -79,7 +78,7 @@ train_actor::locomotive& train_actor::create_train() {
   object->add_model("train", engine->model_path);
   object->set_model_transform("train", train_translation);
   services_.scene_objects().add_interactive_object(*object);
-  object->set_click_callback(train_type, guard(*this, [this] { on_clicked(); }));
+  object->set_click_callback(guard(*this, [this] { on_clicked(); }));
   if (!crate) return train;
 
   for (const box_index index : all_box_indexes) {

@@ -154,10 +154,9 @@ void ui_upgrade_factory::grey_out(widget& cell) const {
 // Until the server has answered, the price on show is that of the level being bought, so a second tap would
 // pay for the next level unseen.
 void ui_upgrade_factory::on_donate_button_action() {
-  if (speed_up_.under_way()) return;
-  if (!ui_.check_enough_money(cost_accelerate_, currency::gold)) return dialog_.end_dialog();
   auto answers = speed_up_.try_start();
   if (!answers) return;
+  if (!ui_.check_enough_money(cost_accelerate_, currency::gold)) return dialog_.end_dialog();
   run_server_command(
       services_,
       brek_crafting_level_accelerate_command{params.factory_object_id, services_.native().room_id()},

@@ -80,17 +80,16 @@ void ui_invite_friends::on_neighbors_ready() {
 
 // Only the server's answer says whether the slot was bought; a refusal changes nothing and says nothing.
 void ui_invite_friends::on_add_slot() {
-  if (buying_slot_.under_way()) return;
   const int price = costs_.price_increase_limit;
-  if (!ui_.check_enough_money(price, currency::gold)) return;
   const auto bought = [&services = services_, price, notice = text("*BrekSuccessBuySlot", "Success buy slot"),
                        show = guard([this] { on_slot_bought(); })] {
     show_notice(services, notice);
     services.statistics().send_statistics_spent_gold("buddies", price, "");
     show();
   };
-  if (auto answers = buying_slot_.try_start({.success = bought}))
-    services_.friends_manager().neighbors_expand_room(std::move(*answers));
+  auto answers = buying_slot_.try_start({.success = bought});
+  if (!answers || !ui_.check_enough_money(price, currency::gold)) return;
+  services_.friends_manager().neighbors_expand_room(std::move(*answers));
 }
 
 void ui_invite_friends::on_slot_bought() {

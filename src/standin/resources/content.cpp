@@ -111,6 +111,12 @@ const object_type* content::find_type(int type_id) const {
   return entry == types_by_id_.end() ? nullptr : entry->second;
 }
 
+const object_type* content::find_type_of_model(std::string_view model) const {
+  const auto entry =
+      std::ranges::find(types_, model, [](const auto& each) { return each.second.info.model_path; });
+  return entry == types_.end() ? nullptr : &entry->second;
+}
+
 const object_type& content::type_named_by(const data_node& name) const {
   const object_type* type = find_type(name.text());
   if (!type) name.fail(concat("unknown object type \"", name.text(), "\""));

@@ -52,6 +52,8 @@ class content {
   std::string_view remote_picture_of(std::string_view address) const;
   const object_type* find_type(std::string_view type_name) const;
   const object_type* find_type(int type_id) const;
+  // The type whose objects look like this model.
+  const object_type* find_type_of_model(std::string_view model) const;
   // The type that a data file names; an unknown one is that file's fault.
   const object_type& type_named_by(const data_node& name) const;
 

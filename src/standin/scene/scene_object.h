@@ -64,13 +64,8 @@ class scene_object : public virtual brek3d_interactive_object {
 
   void set_complete_callback(callback on_complete) override { on_complete_ = std::move(on_complete); }
   void set_loaded_callback(callback on_loaded) override { on_loaded_ = std::move(on_loaded); }
-  void set_click_callback(std::string_view type_name, callback on_click) override {
-    click_type_ = type_name;
-    on_click_ = std::move(on_click);
-  }
+  void set_click_callback(callback on_click) override { on_click_ = std::move(on_click); }
   const callback& get_click_callback() const override { return on_click_; }
-  // The type that its taps are asked for as; empty when it names none.
-  const std::string& click_type() const { return click_type_; }
   screen_point get_click_point() const override { return click_point_; }
   void play_sound(std::string_view name) override { scene_.records.sounds.add(name); }
 
@@ -83,6 +78,8 @@ class scene_object : public virtual brek3d_interactive_object {
   bool is_called(std::string_view name) const;
   // The resource of the first sub-model; empty without one.
   std::string_view body_model() const;
+  // The type whose model its body is, such as the wagon for "wagon_1"; none for a body of no type's model.
+  const object_type* type() const;
   bool is_visible() const { return visible_; }
   animated_model* find_model(std::string_view name) const;
   // The middle of the body's first piece, wherever its animation has taken it.
@@ -127,7 +124,6 @@ class scene_object : public virtual brek3d_interactive_object {
   callback on_complete_;
   callback on_loaded_;
   callback on_click_;
-  std::string click_type_;
   screen_point click_point_;
 };
 

@@ -64,6 +64,10 @@ std::string_view scene_object::body_model() const {
   return models_.empty() ? std::string_view() : models_.front()->resource;
 }
 
+const object_type* scene_object::type() const {
+  return scene_.windows.data().find_type_of_model(body_model());
+}
+
 const animated_model* scene_object::parent_of(const animated_model& child) const {
   return child.parent.empty() ? nullptr : find_model(child.parent);
 }

@@ -91,16 +91,17 @@ void scene_stage::add_sprites(std::vector<sprite>& sprites) const {
   for (const auto& each : objects_) each->add_sprites(sprites);
 }
 
-// A tap on an actor opens what it stands for, as entering a house of its type does. An actor that names no
-// type has no quest tags, which no lesson allows; the game layer should have named one.
+// A tap on an actor opens what it stands for, as entering a house of its type does. An actor whose body is no
+// type's model has no quest tags, which no lesson allows.
 bool scene_stage::takes_taps(const scene_object& object) const {
   if (const auto* npc = dynamic_cast<const scene_npc*>(&object)) return gate_.allows(*npc);
-  const object_type* type = scene_.windows.data().find_type(object.click_type());
-  const field_object tapped{.type = object.click_type(), .info = type ? &type->info : &untyped_};
+  const object_type* type = object.type();
+  const object_info& info = type ? type->info : untyped_;
+  const field_object tapped{.type = info.type_name, .info = &info};
   if (gate_.allows(tapped, qvn_action::action_enter_house)) return true;
   if (!type) {
     scene_.windows.log().error(concat("refused a tap during a lesson on the actor ", object.body_model(),
-                                      ", which names no type of the bundle"));
+                                      ", whose body is the model of no type"));
   }
   return false;
 }

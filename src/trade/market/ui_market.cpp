@@ -163,7 +163,7 @@ void ui_market::draw_slot(int slot, widget& box, drawing which) {
   view.show_ad_mark(is_own_farm() && market_.is_advertising_slot(slot));
   if (goods) view.show_goods(*goods);
 
-  callback& tap = brek::part(box, "big_btn").touch().action;
+  callback& tap = part(box, "big_btn").touch().action;
   if (sold) {
     friends_.set_user_info(goods->buyer_id, box);
     tap = [this, slot, &box] { on_sold_box_tap(slot, box); };

@@ -111,10 +111,8 @@ void ui_orders::update_cancel_progress(int order_id) {
 
 void ui_orders::on_donate_btn_action() {
   const int id = selected_order_id();
-  if (ending_cancel_.under_way()) return;
-  if (!ui_.check_enough_money(board_.get_accelerate_costs(id), currency::gold)) return;
   auto done = ending_cancel_.try_start_any(guard([this] { on_accelerate_cancel_order_complete(); }));
-  if (!done) return;
+  if (!done || !ui_.check_enough_money(board_.get_accelerate_costs(id), currency::gold)) return;
   new_order_index_ = current_order_index_;
   board_.accelerate_cancel_order(id, std::move(*done));
 }

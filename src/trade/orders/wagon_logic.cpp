@@ -11,7 +11,6 @@
 namespace brek {
 namespace {
 
-constexpr std::string_view wagon_type = "wagon";
 constexpr std::string_view body = "main";
 constexpr std::string_view ready_icon = "click_fx";
 
@@ -41,7 +40,7 @@ wagon_actor::wagon_record& wagon_actor::ensure_have_object() {
   object->set_model_transform(ready_icon, {0, 0, 1});
   scene.add_interactive_object(*object);
   object->set_complete_callback(guard(*this, [this] { on_tasks_done(); }));
-  object->set_click_callback(wagon_type, guard(*this, [this] { on_clicked(); }));
+  object->set_click_callback(guard(*this, [this] { on_clicked(); }));
   return wagon_.emplace(wagon_record{.object = object});
 }
 

@@ -59,16 +59,11 @@ task<> feed_cows(tutorial& ctx, const lesson_texts& texts) {
   co_await ctx.wait_release_capture();
 }
 
-void show_one_tap(tutorial& ctx, screen_point target) {
-  const auto cursor = ctx.cursor.get_cursor();
-  if (!cursor) return;
-  cursor->wait(0.12s);
-  cursor->show_cursor(true);
-  cursor->unfade_cursor(0.375s);
-  cursor->move_by_path(ctx.cursor.generate_arc_path(ctx.cursor.top_right_point_of(target), target), 0.6s,
-                       false, true);
-  ctx.cursor.animate_cursor_pointing_single();
-  cursor->wait(0.5s);
+// The button of the cow's open bubble, while a finger could reach it, or the cow.
+std::optional<screen_point> speed_up_target(tutorial& ctx, bool bubble_up, const field_object& cow) {
+  if (!bubble_up) return screen_center(ctx, cow);
+  const auto button = get_item(ctx.engine, {"ui_progress_bubble", "speedup_button"});
+  return button ? tap_point(ctx.engine, *button) : std::nullopt;
 }
 
 // True when the condition has cut the cursor's demonstration short.
@@ -92,9 +87,9 @@ task<> show_speed_up_taps(tutorial& ctx, bool bubble_up) {
   const auto is_outdated = [&] { return is_tool_bubble_up(ctx) != bubble_up || !producing_cow(); };
   do {
     if (is_tool_bubble_up(ctx) != bubble_up) co_return;
-    if (const auto cow = producing_cow()) {
-      show_one_tap(ctx, bubble_up ? get_item_point(ctx.engine, {"ui_progress_bubble", "speedup_button"})
-                                  : screen_center(ctx, *cow));
+    const auto cow = producing_cow();
+    if (const auto target = cow ? speed_up_target(ctx, bubble_up, *cow) : std::nullopt) {
+      ctx.cursor.animate_one_tap(*target);
       if (co_await wait_cursor_animating(ctx, is_outdated)) co_return;
     }
     co_await next_frame("a producing cow");

@@ -67,7 +67,7 @@ task<> hurry_sour_cream(tutorial& ctx, const lesson_texts& texts, const npc_hand
   const auto show_button = [&]() -> task<> {
     ctx.cursor.stop_and_hide_cursor();
     co_await ctx.camera.wait_camera_animation();
-    point_at(ctx, get_item_point(ctx.engine, {crafting_bubble, "speedup_button_touch"}));
+    point_at(ctx, bubble_item{crafting_bubble, "speedup_button_touch"});
   };
   co_await demonstrate_until(ctx, [&] { return factory.now().crafting_items_count != 1; },
                              {show_button, [&] { return factory.point_at_it(); }});

@@ -27,6 +27,7 @@ constexpr sight sawmill{
     "board_sawmill_buildsite", {1.0 / 3, 0.5}, "ui_shed_overfill_dlg", "tutorial:end_sawmill_tutor"};
 
 constexpr seconds newspaper_reading_time = 3s;
+constexpr seconds look_interval = 0.1s;
 
 // Skips the lesson when there is none.
 std::optional<field_object> find_building(tutorial& ctx, const sight& place) {
@@ -73,9 +74,17 @@ task<ref<widget>> invite_into(tutorial& ctx, const sight& place, field_object bu
 task<> let_player_browse(tutorial& ctx, const sight& place, ref<widget> window, seconds undisturbed) {
   ctx.set_pause();
   const ref<widget> close_button = part(*window, "close_button");
+  const screen_point way_out = close_button->screen_rect().center();
   close_button->raise();
   if (undisturbed > 0s) co_await wait_for(undisturbed, "the player to look round");
-  if (close_button) point_at(ctx, *close_button, cursor_side::bottom_left);
+  if (close_button) {
+    point_at(ctx, *close_button, cursor_side::bottom_left);
+  } else {
+    // Closed meanwhile: the hand sets off for where the button was all the same, until the lesson looks
+    // again.
+    point_at(ctx, way_out, cursor_side::bottom_left);
+    co_await wait_for(look_interval, "the next look");
+  }
   co_await widget_disappears(ctx, std::string(place.window));
   ctx.unset_pause();
   ctx.cursor.stop_and_hide_cursor();

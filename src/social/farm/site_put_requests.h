@@ -8,6 +8,6 @@ namespace brek {
 
 // The put of each build site, by its id. The confirmation closes on its button, and the site asks for it
 // again if tapped before the answer.
-using site_puts = std::map<int, single_request>;
+using site_put_requests = std::map<int, single_request>;
 
 }  // namespace brek
