@@ -208,6 +208,33 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "market_icon");
 }
 
+// A tap on an empty part of his windows keeps them open; one beside them ends them, as the close button does.
+TEST_P(boatman_cycle, a_tap_on_a_window_keeps_it_and_one_beside_it_closes_it) {
+  const auto at = [&](std::string_view path, double x, double y) {
+    const rectangle area = game.at(path).screen_rect();
+    return screen_point{area.x + area.w * x, area.y + area.h * y};
+  };
+  wait_for_mooring();
+  tap_boat();
+  game.tap_at(at("replic_bg", 0.02, 0.02));
+  EXPECT_TRUE(game.shown("hunter_tbl")) << "a tap on the rim of his offers";
+  game.tap_beside("replic_bg");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  hire_him();
+  tap_boat();
+  for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.45, 0.5}, {0.5, 0.94}}) {
+    game.tap_at(at("ui_barn_silo_tabwidget", x, y));
+    EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget")) << "a tap on the search's panel at " << x << ", " << y;
+  }
+  game.tap("cell_0/item_1");
+  game.tap_at(at("ui_hunter_target", 0.5, 0.5));
+  EXPECT_TRUE(game.shown("search_btn")) << "a tap on the chosen item";
+  game.tap_beside("ui_barn_silo_tabwidget");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(books.record.search_product_id, 0);
+}
+
 class boatman : public with_boatman<game_test> {
  protected:
   // As a lesson opens them, under a lock that it drops at once.
@@ -411,8 +438,8 @@ TEST_F(boatman, a_lock_ends_with_its_dialog_however_that_ends) {
 
   game.settle();
   open_locked<ui_hunter_search>();
-  game.tap("window_button");
-  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after the window button";
+  game.tap_beside("ui_barn_silo_tabwidget");
+  EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog()) << "after a tap beside the window";
 
   open_locked<ui_hunter_search>();
   game.engine().windows().close_all_modals();
@@ -426,7 +453,7 @@ TEST_F(boatman, a_lock_taken_while_his_dialog_is_open_holds_until_it_ends) {
   }
   game.tap("close_button");
   EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
-  game.tap("window_button");
+  game.tap_beside("ui_barn_silo_tabwidget");
   EXPECT_FALSE(fisher->dialog_locks().dont_close_dialog());
 }
 

@@ -52,6 +52,8 @@ class game_driver {
   // Each touch takes a frame. A tap on a path fails unless that widget is what the finger hits.
   void tap(std::string_view path);
   void tap_at(screen_point point);
+  // Taps a corner of the screen that the widget leaves free, as a player taps beside a window.
+  void tap_beside(std::string_view path);
   void press(screen_point point);
   void move(screen_point point);
   void release(screen_point point);

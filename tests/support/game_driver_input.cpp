@@ -66,6 +66,16 @@ void game_driver::tap_at(screen_point point) {
   release(point);
 }
 
+void game_driver::tap_beside(std::string_view path) {
+  const rectangle covered = standin::node_of(at(path)).screen_rect();
+  const screen_size size = device_.screen;
+  for (const screen_point corner :
+       {screen_point{1, 1}, {size.w - 1, 1}, {1, size.h - 1}, {size.w - 1, size.h - 1}}) {
+    if (!covered.contains(corner)) return tap_at(corner);
+  }
+  throw std::runtime_error(concat(path, " covers the whole screen"));
+}
+
 void game_driver::press(screen_point point) {
   inspect_screen();
   get<standin::screen>().touch().press(point);

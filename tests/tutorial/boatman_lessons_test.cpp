@@ -71,6 +71,20 @@ TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_foun
   EXPECT_TRUE(books().bought);
 }
 
+// Taps still coming for his greeting land on the search that follows it, which waits for the choice.
+TEST_P(boatman_lessons, quick_taps_on_the_greeting_leave_the_search_open) {
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
+  const screen_point speech = game.reach("ui_tutorial_npc_dialog/window_button");
+  game.tap_at(speech);
+  game.run_until([&] { return game.shown("ui_barn_silo_tabwidget"); }, "the search", 1s);
+  game.tap_at(speech);
+  game.tap_at(speech);
+  EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
+  EXPECT_TRUE(fisher().dialog_locks().dont_close_dialog());
+  send_him_searching();
+  finish();
+}
+
 // A farm loaded before the answer to a purchase starts the lesson again, and the answer then ends it.
 TEST_P(boatman_lessons, a_purchase_answered_after_a_visit_ends_the_lesson_begun_again) {
   auto& link = game.get<standin::server_link>();
