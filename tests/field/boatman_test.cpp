@@ -147,7 +147,7 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "saw");
   game.picture("boatman_moored");
   tap_boat();
-  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what I should find for you.");
+  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what you want");
   EXPECT_EQ(game.caption("timer_text_lbl"), "Hired for another");
   EXPECT_TRUE(game.shown("timer_time_lbl") && !game.shown("speedup_button"));
   EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().hire_time()));
