@@ -64,6 +64,8 @@ class game_driver {
   void tap_object(std::string_view type_name);
   // Brings a field position into view and taps it.
   void tap_world(world_position position);
+  // The desktop's Escape key.
+  void press_escape();
   void type_text(std::string_view text);
   void press_backspace(int times = 1);
   void hide_keyboard();

@@ -1,6 +1,7 @@
 #include "engine/concat.h"
 #include "standin/scene/field_input.h"
 #include "standin/windows/edit_node.h"
+#include "standin/windows/escape_key.h"
 #include "support/game_driver.h"
 
 namespace brek::test {
@@ -117,6 +118,11 @@ void game_driver::tap_world(world_position position) {
   auto& view = get<standin::camera>();
   view.set_scroll_pos({position.x, position.y});
   tap_at(view.world_to_screen(position));
+}
+
+void game_driver::press_escape() {
+  standin::press_escape(get<standin::screen>());
+  step();
 }
 
 void game_driver::type_text(std::string_view text) {

@@ -51,9 +51,13 @@ TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_foun
   game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
   EXPECT_TRUE(fisher().is_stay());
   game.picture("lesson_26_boatman");
+  game.press_escape();
+  EXPECT_TRUE(game.shown("tap_to_continue_caption")) << "a speech has no close button";
 
   play_until_shown("cell_0/item_1");
   game.tap("close_button");
+  game.press_escape();
+  EXPECT_TRUE(fisher().dialog_locks().dont_close_dialog()) << "locked against the ✕ and Escape alike";
   game.tap("cell_0/item_1");
   game.picture("lesson_27_search");
   game.tap("search_btn");
