@@ -6,6 +6,7 @@
 
 #include "desktop/c_handle.h"
 #include "standin/windows/edit_node.h"
+#include "standin/windows/escape_key.h"
 #include "standin/windows/screen.h"
 
 namespace brek::desktop {
@@ -59,7 +60,10 @@ class game_window {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return false;
       handle_mouse(event);
-      if (screen_.focus) handle_keyboard(event, *screen_.focus);
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)
+        standin::press_escape(screen_);
+      else if (screen_.focus)
+        handle_keyboard(event, *screen_.focus);
     }
     return true;
   }
@@ -81,7 +85,7 @@ class game_window {
     if (event.type != SDL_KEYDOWN) return;
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_BACKSPACE) box.erase_last();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box.hide_keyboard();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box.hide_keyboard();
   }
 
   void turn_wheel(int notches) {

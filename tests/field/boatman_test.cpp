@@ -148,7 +148,7 @@ TEST_P(boatman_cycle, goes_from_hire_through_search_goods_and_delivery_to_rest) 
   EXPECT_EQ(bubble(), "saw");
   game.picture("boatman_moored");
   tap_boat();
-  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what I should find for you.");
+  EXPECT_EQ(game.caption("replic_text"), "Look! Choose what you want");
   EXPECT_EQ(game.caption("timer_text_lbl"), "Hired for another");
   EXPECT_TRUE(game.shown("timer_time_lbl") && !game.shown("speedup_button"));
   EXPECT_EQ(game.caption("timer_time_lbl"), ui.str_time(game.engine().brek_boatman().hire_time()));
@@ -225,6 +225,33 @@ TEST_P(boatman_cycle, a_second_speed_up_before_the_answer_closes_the_dialog_and_
   game.settle();
   EXPECT_EQ(link.sent.count("boatman_speed_up"), 1);
   EXPECT_EQ(game.count("gold"), gold - 10);
+}
+
+// A tap on an empty part of his windows keeps them open; one beside them ends them, as the close button does.
+TEST_P(boatman_cycle, a_tap_on_a_window_keeps_it_and_one_beside_it_closes_it) {
+  const auto at = [&](std::string_view path, double x, double y) {
+    const rectangle area = game.at(path).screen_rect();
+    return screen_point{area.x + area.w * x, area.y + area.h * y};
+  };
+  wait_for_mooring();
+  tap_boat();
+  game.tap_at(at("replic_bg", 0.02, 0.02));
+  EXPECT_TRUE(game.shown("hunter_tbl")) << "a tap on the rim of his offers";
+  game.tap_beside("replic_bg");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+
+  hire_him();
+  tap_boat();
+  for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.45, 0.5}, {0.5, 0.94}}) {
+    game.tap_at(at("ui_barn_silo_tabwidget", x, y));
+    EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget")) << "a tap on the search's panel at " << x << ", " << y;
+  }
+  game.tap("cell_0/item_1");
+  game.tap_at(at("ui_hunter_target", 0.5, 0.5));
+  EXPECT_TRUE(game.shown("search_btn")) << "a tap on the chosen item";
+  game.tap_beside("ui_barn_silo_tabwidget");
+  EXPECT_EQ(game.open_dialog_count(), 0);
+  EXPECT_EQ(books.record.search_product_id, 0);
 }
 
 class boatman : public with_boatman<game_test> {
@@ -430,8 +457,8 @@ TEST_F(boatman, a_lock_ends_with_its_dialog_however_that_ends) {
 
   game.settle();
   open_locked<ui_hunter_search>();
-  game.tap("window_button");
-  EXPECT_FALSE(fisher->dialog_locks().is_locked()) << "after the window button";
+  game.tap_beside("ui_barn_silo_tabwidget");
+  EXPECT_FALSE(fisher->dialog_locks().is_locked()) << "after a tap beside the window";
 
   open_locked<ui_hunter_search>();
   game.engine().windows().close_all_modals();
@@ -445,7 +472,7 @@ TEST_F(boatman, a_lock_taken_while_his_dialog_is_open_holds_until_it_ends) {
   }
   game.tap("close_button");
   EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
-  game.tap("window_button");
+  game.tap_beside("ui_barn_silo_tabwidget");
   EXPECT_FALSE(fisher->dialog_locks().is_locked());
 }
 

@@ -191,7 +191,7 @@ TEST_P(flash_sale, gold_is_bought_in_the_store) {
   game.settle();
   EXPECT_EQ(game.count("gold"), gold + 130);
   EXPECT_EQ(success_box(),
-            "Congratulations! | You have successfully obtained  130  megabucks. | Continue green with_close");
+            "Congratulations! | You have successfully obtained  130  bucks. | Continue green with_close");
   EXPECT_EQ(journal().statistics.count("actions flash_sales brek.flash.gold $2.99"), 1);
   game.tap("btn1");
   EXPECT_EQ(game.open_dialog_count(), 0);

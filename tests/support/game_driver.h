@@ -52,6 +52,8 @@ class game_driver {
   // Each touch takes a frame. A tap on a path fails unless that widget is what the finger hits.
   void tap(std::string_view path);
   void tap_at(screen_point point);
+  // Taps a corner of the screen that the widget leaves free, as a player taps beside a window.
+  void tap_beside(std::string_view path);
   void press(screen_point point);
   void move(screen_point point);
   void release(screen_point point);
@@ -62,6 +64,8 @@ class game_driver {
   void tap_object(std::string_view type_name);
   // Brings a field position into view and taps it.
   void tap_world(world_position position);
+  // The desktop's Escape key.
+  void press_escape();
   void type_text(std::string_view text);
   void press_backspace(int times = 1);
   void hide_keyboard();

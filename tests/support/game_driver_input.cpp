@@ -1,6 +1,7 @@
 #include "engine/concat.h"
 #include "standin/scene/field_input.h"
 #include "standin/windows/edit_node.h"
+#include "standin/windows/escape_key.h"
 #include "support/game_driver.h"
 
 namespace brek::test {
@@ -66,6 +67,16 @@ void game_driver::tap_at(screen_point point) {
   release(point);
 }
 
+void game_driver::tap_beside(std::string_view path) {
+  const rectangle covered = standin::node_of(at(path)).screen_rect();
+  const screen_size size = device_.screen;
+  for (const screen_point corner :
+       {screen_point{1, 1}, {size.w - 1, 1}, {1, size.h - 1}, {size.w - 1, size.h - 1}}) {
+    if (!covered.contains(corner)) return tap_at(corner);
+  }
+  throw std::runtime_error(concat(path, " covers the whole screen"));
+}
+
 void game_driver::press(screen_point point) {
   inspect_screen();
   get<standin::screen>().touch().press(point);
@@ -107,6 +118,11 @@ void game_driver::tap_world(world_position position) {
   auto& view = get<standin::camera>();
   view.set_scroll_pos({position.x, position.y});
   tap_at(view.world_to_screen(position));
+}
+
+void game_driver::press_escape() {
+  standin::press_escape(get<standin::screen>());
+  step();
 }
 
 void game_driver::type_text(std::string_view text) {

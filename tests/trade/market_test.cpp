@@ -93,6 +93,11 @@ TEST_P(market, goods_are_put_on_sale_advertised_sold_and_collected) {
   EXPECT_EQ(game.find("capacity_progress").as<progress_bar>()->pos(), 101);
   EXPECT_FALSE(game.shown("advertising"));
   game.picture("ui_market_sale_empty");
+  // Only its close button ends it: a tap between the list and the sale, or beside the window, does not.
+  const rectangle window = game.at("ui_barn_silo_tabwidget").screen_rect();
+  game.tap_at({window.x + window.w * 0.45, window.center().y});
+  game.tap_beside("ui_barn_silo_tabwidget");
+  EXPECT_TRUE(game.shown("ui_market_sale"));
 
   tap("cell_0/item_1");
   EXPECT_EQ(offer(), "8x 24");

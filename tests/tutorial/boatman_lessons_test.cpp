@@ -51,9 +51,13 @@ TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_foun
   game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
   EXPECT_TRUE(fisher().is_stay());
   game.picture("lesson_26_boatman");
+  game.press_escape();
+  EXPECT_TRUE(game.shown("tap_to_continue_caption")) << "a speech has no close button";
 
   play_until_shown("cell_0/item_1");
   game.tap("close_button");
+  game.press_escape();
+  EXPECT_TRUE(fisher().dialog_locks().is_locked()) << "locked against the ✕ and Escape alike";
   game.tap("cell_0/item_1");
   game.picture("lesson_27_search");
   game.tap("search_btn");
@@ -69,6 +73,20 @@ TEST_P(boatman_lessons, he_greets_the_player_searches_and_sells_what_he_has_foun
   EXPECT_THAT(game.caption("content_area/text"), ::testing::StartsWith("Whatever you order"));
   finish();
   EXPECT_TRUE(books().bought);
+}
+
+// Taps still coming for his greeting land on the search that follows it, which waits for the choice.
+TEST_P(boatman_lessons, quick_taps_on_the_greeting_leave_the_search_open) {
+  game.run_until([&] { return game.shown("tap_to_continue_caption"); }, "the greeting", 8s);
+  const screen_point speech = game.reach("ui_tutorial_npc_dialog/window_button");
+  game.tap_at(speech);
+  game.run_until([&] { return game.shown("ui_barn_silo_tabwidget"); }, "the search", 1s);
+  game.tap_at(speech);
+  game.tap_at(speech);
+  EXPECT_TRUE(game.shown("ui_barn_silo_tabwidget"));
+  EXPECT_TRUE(fisher().dialog_locks().is_locked());
+  send_him_searching();
+  finish();
 }
 
 // A farm loaded before the answer to a purchase starts the lesson again, and the answer then ends it.

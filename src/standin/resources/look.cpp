@@ -27,6 +27,8 @@ look read_look(const data_node& source) {
       result.glyph_size = value.number();
     else if (key == "ink")
       result.ink = value.color();
+    else if (key == "solid")
+      result.solid = value.flag();
     else
       value.fail("unknown property");
   }

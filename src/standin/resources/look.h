@@ -19,6 +19,8 @@ struct look {
   std::string glyph;
   double glyph_size = 1;  // A share of the shorter side.
   rgba ink;               // For a glyph that has no colours of its own.
+  // It takes the touches that land on it, as a window's panel does, so that they reach nothing behind it.
+  bool solid = false;
 };
 
 // A bare text is a glyph.

@@ -79,8 +79,13 @@ class node : public virtual widget {
   // Every frame, once the node has asked the screen for it.
   virtual void update(milliseconds /*elapsed*/) {}
 
-  // The front-most node at a screen point that takes touches.
+  // The front-most node at a screen point that takes touches, or a solid picture there that nothing in front
+  // of it takes them from.
   virtual node* hit_test(screen_point point);
+  // It has a use for a touch of its own.
+  bool listens() const;
+  // A solid picture without a use for touches, which keeps them from what lies behind it.
+  bool only_blocks() const;
   virtual void on_press(screen_point point);
   virtual void on_move(screen_point point);
   virtual void on_long_touch(screen_point point);

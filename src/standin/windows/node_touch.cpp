@@ -1,3 +1,4 @@
+#include "standin/resources/look.h"
 #include "standin/windows/node.h"
 
 namespace brek::standin {
@@ -6,12 +7,19 @@ node* node::hit_test(screen_point point) {
   if (!visible_) return nullptr;
   const bool inside = screen_rect().contains(point);
   if (clips && !inside) return nullptr;
+  const bool takes_it = inside && listens();
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    if (node* hit = (*child)->hit_test(point)) return hit;
+    // A solid picture keeps the touch from what lies behind it, not from the widget that it is part of.
+    if (node* hit = (*child)->hit_test(point)) return takes_it && hit->only_blocks() ? this : hit;
   }
-  const bool listens =
-      touch_.action || touch_.press_action || touch_.release_action || touch_.long_touch_action;
-  return inside && (takes_touches || listens) ? this : nullptr;
+  return takes_it || (inside && only_blocks()) ? this : nullptr;
+}
+
+bool node::only_blocks() const { return look_ && look_->solid && !listens(); }
+
+bool node::listens() const {
+  return takes_touches || touch_.action || touch_.press_action || touch_.release_action ||
+         touch_.long_touch_action;
 }
 
 bool node::turn_wheel(screen_point point, int notches) {
@@ -41,7 +49,7 @@ void node::on_release(screen_point point) {
   if (!is_shown() || !screen_rect().contains(point)) return;
   if (was_active && touch_.action)
     dispatch(touch_.action);
-  else
+  else if (listens())
     on_unhandled_tap(*this);
 }
 
