@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -20,6 +21,11 @@ struct stroke {
   std::vector<double> trail;    // Empty when it drew none.
   std::string touched, lifted;  // What lay under the touch and the lift.
 };
+
+// "120,80", to the nearest point.
+inline std::string point_text(screen_point point) {
+  return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
 
 // One change that a player can see.
 struct sighting {

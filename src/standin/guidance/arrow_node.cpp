@@ -6,12 +6,6 @@
 #include "standin/windows/screen.h"
 
 namespace brek::standin {
-namespace {
-
-std::string point_text(screen_point point) { return concat(std::lround(point.x), ",", std::lround(point.y)); }
-
-}  // namespace
-
 arrow_node::arrow_node(screen& owner, sightings& seen) : node(owner), seen_(seen) {
   owner.keep_updated(*this);
 }

@@ -20,8 +20,6 @@ bool alike(const stroke& a, const stroke& b) {
   return a.trail.size() == b.trail.size() && (a.trail.empty() || (same_opacity(0) && same_opacity(2)));
 }
 
-std::string point_text(screen_point point) { return concat(std::lround(point.x), ",", std::lround(point.y)); }
-
 std::string opacity_text(double opacity) {
   char text[8];
   std::snprintf(text, sizeof text, "%.2f", opacity);
