@@ -67,7 +67,8 @@ void add_platform(const assembly& with) {
   with.parts.add<frame_clock, game_clock>(with.host);
   with.parts.add<resource_manager, resource_service>(data);
   with.parts.add<localization, string_table, object_catalogue>(data, language::english);
-  with.parts.add<journal, statistics_service, social_feed>();
+  with.parts.add<sightings>();
+  with.parts.add<journal, statistics_service, social_feed>(with.get<sightings>());
   with.parts.add<game_host>(with.log);
   with.parts.add<tutorial_gate>();
   with.parts.add<start_up_settings>();

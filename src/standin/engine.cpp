@@ -5,6 +5,7 @@
 #include "standin/game_host.h"
 #include "standin/part_services.h"
 #include "standin/scene/farm_loader.h"
+#include "standin/sightings.h"
 #include "standin/start_up_settings.h"
 #include "standin/thread_scheduler.h"
 #include "standin/tutorial_gate.h"
@@ -41,6 +42,7 @@ engine::~engine() {
 void engine::step(milliseconds elapsed) {
   server_.advance(elapsed);
   for (const auto& each : parts_.all()) log_.attempt([&] { each->update(elapsed); });
+  get<sightings>().look();
   get<screen>().end_frame();
 }
 

@@ -4,12 +4,21 @@
 #include "engine/statistics.h"
 #include "standin/parts.h"
 #include "standin/recent_lines.h"
+#include "standin/sightings.h"
 
 namespace brek::standin {
 
 // What would leave the device, as lines of words: "coins_obtaining order_npc 25 gold_cost".
 class journal : public part, public statistics_service, public social_feed {
  public:
+  explicit journal(sightings& seen) : seen_(seen) {}
+
+  // A sound is heard as well as sent.
+  void play_sound(std::string_view name) {
+    sounds.add(name);
+    seen_.add("sound " + std::string(name));
+  }
+
   void send_statistics_actions(std::string_view action, std::string_view item, double value) override;
   void send_statistics_actions(std::string_view action, std::string_view item,
                                std::string_view value) override;
@@ -26,6 +35,9 @@ class journal : public part, public statistics_service, public social_feed {
   recent_lines social_actions;
   recent_lines quest_events;  // The name and the count.
   recent_lines sounds;
+
+ private:
+  sightings& seen_;
 };
 
 }  // namespace brek::standin

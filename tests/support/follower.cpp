@@ -23,6 +23,7 @@ int current_row(game_driver& game) { return tutorial_of(game).active_stage().val
 void follower::play_until(const std::function<bool()>& condition, std::string_view what, seconds limit) {
   saw_cursor_up_ = false;
   seen_.clear();
+  copied_.clear();
   const seconds deadline = game_.server().now() + limit;
   while (!condition()) {
     if (game_.server().now() > deadline) {
@@ -60,14 +61,16 @@ bool follower::tap_speech() {
 
 void follower::watch_cursor() {
   const auto cursor = cursor_of(game_);
-  if (cursor && cursor->is_down()) {
+  if (cursor && cursor->is_down() && copied_.empty()) {
     if (saw_cursor_up_) seen_.push_back(cursor->tip());
     return;
   }
-  const screen_path gesture = std::exchange(seen_, {});
-  saw_cursor_up_ = gesture.empty();
-  // A cursor that has vanished has broken its demonstration off.
-  if (!gesture.empty() && cursor && cursor->visible()) repeat(gesture);
+  if (!seen_.empty()) copied_ = std::exchange(seen_, {});
+  saw_cursor_up_ = copied_.empty();
+  // A cursor that has vanished has broken its demonstration off. Its trail is watched to its end.
+  if (!cursor || !cursor->visible()) copied_.clear();
+  if (copied_.empty() || cursor->shows_trail()) return;
+  repeat(std::exchange(copied_, {}));
 }
 
 void follower::repeat(const screen_path& gesture) {

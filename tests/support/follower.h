@@ -13,8 +13,8 @@ brek_tutorial& tutorial_of(game_driver& game);
 // The row that the tutorial runs or waits on; 0 before it has chosen one.
 int current_row(game_driver& game);
 
-// A player who does only what the screen shows. It watches the cursor from touching down to lifting, repeats
-// that with a finger at the same pace, and taps speeches away.
+// A player who does only what the screen shows. It watches the cursor from touching down to lifting and its
+// trail until it has faded, repeats that with a finger at the same pace, and taps speeches away.
 class follower {
  public:
   explicit follower(game_driver& game) : game_(game) {}
@@ -39,6 +39,7 @@ class follower {
   game_driver& game_;
   bool saw_cursor_up_ = false;
   screen_path seen_;
+  screen_path copied_;  // Seen whole, and to be repeated once its trail has gone.
 };
 
 }  // namespace brek::test

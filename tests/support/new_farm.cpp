@@ -137,4 +137,16 @@ game_setup new_farm_at_row(int row) {
   return {.farm = "new", .prepare = prepare, .lessons = true};
 }
 
+game_setup start_at_row(int row) {
+  switch (row) {
+    case 19:
+      return new_farm_at_row(18);
+    case 27:
+    case 28:
+      return new_farm_at_row(26);
+    default:
+      return new_farm_at_row(row);
+  }
+}
+
 }  // namespace brek::test

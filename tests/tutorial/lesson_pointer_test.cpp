@@ -3,6 +3,7 @@
 #include "standin/guidance/cursor_node.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/field_input.h"
+#include "standin/sightings.h"
 #include "standin/windows/screen.h"
 #include "support/game_test.h"
 #include "support/new_farm.h"
@@ -129,24 +130,24 @@ const pointing pointings[] = {
      {{"*tutorial_stage_seeding_crops_begin", "", at_first_column_end(qvn_object_state::plot_state_empty)},
       sweep("*tutorial_stage_seeding_crops_do", "ui_seeding_bubble",
             over_plots(qvn_object_state::plot_state_empty))}},
+    // The cows are dropped at three spots of the yard, one after another.
+    {7,
+     {{"*tutorial_stage_buy_cows_buy_cow_1", in_shop, at_share_of("cow_yard", 0.37, 0.6)},
+      {"*tutorial_stage_buy_cows_buy_cow_2", in_shop, at_share_of("cow_yard", 0.5, 0.45)},
+      {"*tutorial_stage_buy_cows_buy_cow_3", in_shop, at_share_of("cow_yard", 0.5, 0.7)}}},
     {8,
      {sweep("*tutorial_stage_feeding_cows_do", "ui_animal_bubble",
             over_cows(qvn_object_state::animal_state_hungry))}},
     {10,
      {sweep("*tutorial_stage_harvesting_milk_do", "ui_animal_bubble",
             over_cows(qvn_object_state::animal_state_product_ready))}},
-    {16,
-     {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",
-            over_plots(qvn_object_state::plot_state_empty))}},
-    // The cows are dropped at three spots of the yard, one after another.
-    {7,
-     {{"*tutorial_stage_buy_cows_buy_cow_1", in_shop, at_share_of("cow_yard", 0.37, 0.6)},
-      {"*tutorial_stage_buy_cows_buy_cow_2", in_shop, at_share_of("cow_yard", 0.5, 0.45)},
-      {"*tutorial_stage_buy_cows_buy_cow_3", in_shop, at_share_of("cow_yard", 0.5, 0.7)}}},
     // Two cells into the places beside and below the cow yard that the lessons build on.
     {12, {{"", in_shop, at_cell({8, 21})}}},
     {13, {{"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0"), {}, false}}},
     {14, {{"", in_shop, at_cell({14, 15})}}},
+    {16,
+     {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",
+            over_plots(qvn_object_state::plot_state_empty))}},
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
     {21,
      {{"*tutorial_stage_visit_jill_market_sheriff_message", "", at_share_of("market", 1 / 2.4, 1 / 1.6)}}},
@@ -165,9 +166,7 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
   lesson_pointer() : with_lessons(setup()) {}
 
   static game_setup setup() {
-    // Row 19 is reached by playing row 18.
-    const int row = std::get<1>(GetParam()).row;
-    game_setup chosen = new_farm_at_row(row == 19 ? 18 : row);
+    game_setup chosen = start_at_row(std::get<1>(GetParam()).row);
     chosen.device = std::get<0>(GetParam());
     // The farm's sign at its largest.
     chosen.prepare = [earlier = chosen.prepare](standin::server& host) {
@@ -201,31 +200,37 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
     return game.shown("ui_tutorial_npc_bubble") && game.caption("description_text_label") == text;
   }
 
-  ref<standin::cursor_node> cursor() {
-    return game.get<standin::screen>().top_desktop().find<standin::cursor_node>("tutorial_cursor");
+  bool hand_touches() {
+    const auto hand = game.get<standin::screen>().top_desktop().find<standin::cursor_node>("tutorial_cursor");
+    return hand && hand->is_down();
   }
 
-  // Watches one stroke from its touch to its lift.
+  // The next stroke that the engine sees, from its touch to its lift, once its trail has gone.
   screen_path stroke() {
-    screen_path path{player.watch_until_cursor_touches()};
-    for (; cursor()->is_down(); game.step()) path.push_back(cursor()->tip());
-    return path;
+    const auto& record = game.get<standin::sightings>();
+    for (const long before = record.count();; game.step()) {
+      for (const auto& each : record.since(before)) {
+        if (each.drawn) return each.drawn->path;
+      }
+    }
   }
 
   follower reader = reading_follower(game);
 };
 
 TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
-  for (const aimed_stroke& stroke : std::get<1>(GetParam()).strokes) {
+  const auto& [row, strokes] = std::get<1>(GetParam());
+  reader.play_to_row(row);
+  for (const aimed_stroke& stroke : strokes) {
     const std::string what = concat(stroke.advice, " ", stroke.window);
-    reader.play_until([&] { return is_shown(stroke) && ctx().cursor.animating(); }, what);
-    const screen_path path = this->stroke();
+    reader.play_until([&] { return is_shown(stroke) && hand_touches(); }, what);
     const screen_point expected = stroke.aim(game, ctx());
+    const screen_path via = stroke.via ? stroke.via(ctx()) : screen_path{};
+    const screen_path path = this->stroke();
     EXPECT_NEAR(path.back().x, expected.x, 1) << what;
     EXPECT_NEAR(path.back().y, expected.y, 1) << what;
     if (stroke.on_field) expect_sign_clear_of(expected, what);
     if (!stroke.via) continue;
-    const screen_path via = stroke.via(ctx());
     EXPECT_GT(via.size(), 1) << what;
     std::size_t segment = 0;
     for (std::size_t at = 0; const screen_point point : via) {

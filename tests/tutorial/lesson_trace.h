@@ -1,56 +1,55 @@
 #pragma once
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/concat.h"
-#include "engine/guidance.h"
-#include "standin/resources/localization.h"
-#include "standin/scene/camera.h"
-#include "standin/server/order_book.h"
-#include "standin/windows/node.h"
+#include "standin/sightings.h"
 #include "support/game_driver.h"
 
 namespace brek::test {
 
-// What a player sees of a lesson, one line for each change: "speech KEY" and "bubble KEY" for what is said,
-// "open TAG" and "close TAG" for the windows, "hud hidden" and "hud shown", "friends blink" and "friends
-// still", "board in tutor" and "board as usual" for the server's orders board, which delivers at once in the
-// first, and "flight NAME" where a camera flight ends, named by the file whose last leg ends where the camera
-// looks. A text is named by its key where it is one of `keys`, otherwise quoted. What changes within one
-// frame comes in the order of this list, except that the flight and the board come first.
+// The kinds of line of a trace, by the words that begin them.
+namespace kind {
+inline constexpr std::string_view speech = "speech";            // speech KEY
+inline constexpr std::string_view bubble = "bubble";            // bubble NPC KEY
+inline constexpr std::string_view bubble_gone = "bubble gone";  // bubble NPC gone
+inline constexpr std::string_view window = "window";            // open TAG, close TAG
+inline constexpr std::string_view hud = "hud";                  // hud hidden, hud shown
+inline constexpr std::string_view friends = "friends";          // friends blink, friends still
+inline constexpr std::string_view board = "board";              // board in tutor, board as usual
+inline constexpr std::string_view flight = "flight";            // flight NAME
+inline constexpr std::string_view character = "character";  // show NAME [SUB-MODEL], hide NAME [SUB-MODEL]
+inline constexpr std::string_view walk = "walk";            // walk NAME FILE [back], jump NAME FILE end|start
+inline constexpr std::string_view play = "play";            // play NAME [SUB-MODEL] ANIMATION [loop]
+inline constexpr std::string_view stroke = "stroke";        // tap TARGET ..., drag TARGET to TARGET ...
+inline constexpr std::string_view arrow = "arrow";          // arrow over TARGET, arrow gone
+inline constexpr std::string_view sound = "sound";          // sound NAME
+}  // namespace kind
+
+std::string_view kind_of(std::string_view line);
+
+// What a player sees of a lesson, one line for each change. Speech and windows, the HUD's lock, the friends
+// button's blinking, the server's orders board (which delivers at once in its tutor mode) and the camera's
+// flights are looked at once a frame; the rest is what the engine's objects report (`standin::sightings`),
+// with texts named by their keys and the cursor's and the arrow's points by what lies under them.
+//
+// - A flight is named by the file whose last leg ends where the camera looks, in as long as the flight took.
+// - A text is named by its key where it is one of `keys`, otherwise quoted.
+// - A stroke reads "tap TARGET" or "drag TARGET to TARGET", then "from top right" (or "top left", "bottom
+//   left") where the hand flew in from that side of its touch as far as the demonstrations place it, and
+//   "fading A>B" with the trail's opacity when it began and when it had faded or gone.
+// - A target is what the engine saw under the touch and the lift (`sightings::what_is_at`), and the arrow is
+//   "over" what lies at the point that it marks.
+//
+// What changes within one frame comes in this order: the flight's end, the board and the HUD, what the
+// objects reported, then the speech, the windows and the blinking.
 class lesson_trace {
  public:
   lesson_trace(game_driver& game, const std::vector<std::string>& keys,
-               const std::vector<std::string>& flights)
-      : game_(game) {
-    auto& strings = game.get<standin::localization>();
-    for (const auto& key : keys) names_.push_back({strings.load(key), key});
-    for (const auto& name : flights) {
-      const auto file = concat(name, game.is_tablet() ? "_tablet" : "", ".json");
-      flight_end end{.name = name};
-      for (const auto& leg : bundle_content().bundle().read_json(file).items()) {
-        end.at = leg["at"].position();
-        end.zoom = leg["zoom"].number();
-        end.time += leg["seconds"].duration();
-      }
-      flights_.push_back(end);
-    }
-  }
+               const std::vector<std::string>& flights);
 
   // Once a frame.
-  void look() {
-    flight();
-    note(board_in_tutor_, game_.server().get<standin::order_book>().delivers_at_once, "board in tutor",
-         "board as usual");
-    note(hud_, !game_.shown("ui_main"), "hud hidden", "hud shown");
-    text(speech_, "speech", "ui_tutorial_npc_dialog", "content_area/text");
-    text(bubble_, "bubble", "ui_tutorial_npc_bubble", "description_text_label");
-    for (auto& [tag, open] : windows_) note(open, game_.shown(tag), "open " + tag, "close " + tag);
-    const auto button = game_.find("button_friends");
-    note(blinks_, button && standin::node_of(*button).blinks, "friends blink", "friends still");
-  }
+  void look();
 
   std::vector<std::string> lines;
 
@@ -58,41 +57,6 @@ class lesson_trace {
   struct named_text {
     std::string text, key;
   };
-
-  void note(bool& was, bool is, const std::string& on, const std::string& off) {
-    if (is != was) lines.push_back(is ? on : off);
-    was = is;
-  }
-
-  void text(std::string& was, std::string_view kind, std::string_view window, std::string_view label) {
-    const std::string path = concat(window, "/", label);
-    const std::string is = game_.shown(window) && game_.find(path) ? game_.caption(path) : "";
-    if (is == was) return;
-    was = is;
-    if (is.empty()) return;
-    const auto named = std::ranges::find(names_, is, &named_text::text);
-    lines.push_back(concat(kind, " ", named == names_.end() ? concat("\"", is, "\"") : named->key));
-  }
-
-  void flight() {
-    const bool flies = !game_.engine().guidance().is_camera_animation_finished();
-    const seconds now = game_.server().now();
-    if (flies && !flying_) took_off_ = now;
-    if (std::exchange(flying_, flies) && !flies) lines.push_back("flight " + flight_name(now - took_off_));
-  }
-
-  // A flight is told by where it ends, at what zoom, and how long it takes.
-  std::string flight_name(seconds took) {
-    const standin::camera_pose& pose = game_.get<standin::camera>().pose();
-    const auto is_this = [&](const flight_end& each) {
-      return std::hypot(each.at.x - pose.target.x, each.at.y - pose.target.y) < 0.01 &&
-             std::abs(each.zoom - pose.zoom) < 0.01 && std::abs((each.time - took).count()) <= 0.05;
-    };
-    const auto named = std::ranges::find_if(flights_, is_this);
-    if (named != flights_.end()) return named->name;
-    return concat("to ", std::to_string(pose.target.x), ",", std::to_string(pose.target.y));
-  }
-
   struct flight_end {
     world_position at;
     double zoom;
@@ -100,18 +64,32 @@ class lesson_trace {
     std::string name;
   };
 
+  void note(bool& was, bool is, const std::string& on, const std::string& off);
+  void text(std::string& was, std::string_view kind, std::string_view window, std::string_view label);
+  void flight();
+  std::string flight_name(seconds took);
+  std::string key_of(std::string_view text) const;
+  std::string seen(const standin::sighting& each) const;
+  std::string stroke_line(const standin::stroke& drawn, std::string_view line_of_stroke) const;
+
   game_driver& game_;
   std::vector<named_text> names_;
   std::vector<flight_end> flights_;
+  long sightings_read_ = 0;  // From the engine's start.
   bool flying_ = false;
   seconds took_off_{};
   bool hud_ = false;
   bool blinks_ = false;
   bool board_in_tutor_ = false;
-  std::string speech_, bubble_;
+  std::string speech_;
   std::vector<std::pair<std::string, bool>> windows_{
       {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false},
       {"ui_orders", false},         {"ui_mailbox_dlg", false},   {"ui_person_order", false}};
 };
+
+// The lines of the kinds that a case leaves unchecked taken out. A case checks every kind unless it names
+// the kinds that it does not check yet.
+std::vector<std::string> without_kinds(const std::vector<std::string>& lines,
+                                       const std::vector<std::string_view>& unchecked);
 
 }  // namespace brek::test

@@ -9,105 +9,195 @@
 namespace brek::test {
 namespace {
 
+// Rows whose record is not yet written whole leave the kinds of line that it lacks unchecked, by name.
 struct lesson_case {
   int row;
   std::vector<std::string> seen;  // From the start of the row to the start of the next.
-  int rows = 1;                   // Row 19 is reached by playing row 18.
+  std::vector<std::string_view> unchecked = {};
 };
+
+const std::vector<std::string_view> only_the_first_kinds{
+    kind::bubble_gone, kind::character, kind::walk, kind::play, kind::stroke, kind::arrow, kind::sound};
 
 // The text keys, or the flights, that the lines name.
 std::vector<std::string> named_in(const std::vector<std::string>& seen, std::string_view kind) {
   std::vector<std::string> names;
   for (const auto& line : seen) {
     if (const auto space = line.find(kind); space != std::string::npos)
-      names.push_back(line.substr(space + 1));
+      names.push_back(line.substr(space + 1, line.find(' ', space + 1) - space - 1));
   }
   return names;
 }
 
 const lesson_case lessons[] = {
+    // The sheriff walks in during the flight and greets the newcomer once he stands idle.
+    {1,
+     {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_1.xml",
+      "flight camera_stage_1", "play sheriff idle_1 loop", "speech *tutorial_stage_welcome_dialog"}},
+    {2,
+     {"flight camera_stage_2_2", "bubble sheriff *tutorial_stage_restore_bcd_bubble"},
+     only_the_first_kinds},
+    {3,
+     {"flight camera_stage_2", "bubble sheriff *tutorial_stage_restore_barn_bubble"},
+     only_the_first_kinds},
+    {4,
+     {"flight camera_stage_3", "bubble sheriff *tutorial_stage_restore_silo_bubble"},
+     only_the_first_kinds},
     {5,
-     {"flight camera_stage_4", "bubble *tutorial_stage_harvesting_crops_begin",
-      "bubble *tutorial_stage_harvesting_crops_do"}},
+     {"flight camera_stage_4", "bubble sheriff *tutorial_stage_harvesting_crops_begin",
+      "bubble sheriff *tutorial_stage_harvesting_crops_do"},
+     only_the_first_kinds},
     {6,
-     {"flight camera_stage_4_1", "bubble *tutorial_stage_seeding_crops_begin",
-      "bubble *tutorial_stage_seeding_crops_do", "speech *tutorial_stage_seeding_crops_dialog"}},
+     {"flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin",
+      "bubble sheriff *tutorial_stage_seeding_crops_do", "speech *tutorial_stage_seeding_crops_dialog"},
+     only_the_first_kinds},
+    // The purchase flow, once for each cow: the shop button is shown from the upper left, the cow from the
+    // upper right of its cell, dragged to its spot in the yard, where the trail fades. The third spot lies
+    // behind
+    // the second cow.
     {7,
-     {"flight camera_stage_5", "speech *tutorial_stage_buy_cows_dialog_text",
-      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_1",
-      // The shop closes with each cow dropped.
-      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_2",
-      "bubble *tutorial_stage_buy_cows_open_shop", "bubble *tutorial_stage_buy_cows_buy_cow_3"}},
+     {"show sheriff",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_stage_7.xml",
+      "flight camera_stage_5",
+      "play sheriff idle_1 loop",
+      "speech *tutorial_stage_buy_cows_dialog_text",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_1",
+      "drag shop_item_cow to cow_yard from top right fading 1.00>0.00",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_2",
+      "drag shop_item_cow to cow_yard from top right fading 1.00>0.00",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_3",
+      "drag shop_item_cow to cow from top right fading 1.00>0.00",
+      "bubble sheriff gone"}},
     {8,
-     {"flight camera_stage_5_1", "bubble *tutorial_stage_feeding_cows_begin",
-      "bubble *tutorial_stage_feeding_cows_do"}},
+     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
+      "bubble sheriff *tutorial_stage_feeding_cows_do"},
+     only_the_first_kinds},
     {9,
-     {"flight camera_stage_5_1", "bubble *tutorial_stage_accelerate_cows_begin",
-      "bubble *tutorial_stage_accelerate_cows_do"}},
+     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin",
+      "bubble sheriff *tutorial_stage_accelerate_cows_do"},
+     only_the_first_kinds},
     {10,
-     {"flight camera_stage_5_1", "bubble *tutorial_stage_harvesting_milk_begin",
-      "bubble *tutorial_stage_harvesting_milk_do"}},
-    {13,
-     {"flight camera_stage_13", "bubble *tutorial_stage_produce_sour_cream_begin",
-      "bubble *tutorial_stage_produce_sour_cream_do", "bubble *tutorial_stage_produce_sour_cream_bubble",
-      "bubble *tutorial_stage_produce_sour_cream_second"}},
-    {14,
-     {"flight camera_stage_14", "speech *tutorial_stage_buy_feed_mill_dialog_text",
-      "bubble *tutorial_stage_buy_feed_mill_open_shop", "bubble *tutorial_stage_buy_feed_mill_bubble",
-      "bubble *tutorial_stage_buy_feed_mill_second"}},
-    {15,
-     {"flight camera_stage_15", "speech *tutorial_stage_buy_plots_dialog",
-      "bubble *tutorial_stage_buy_plots_bubble"}},
-    {17,
-     {"hud hidden", "flight camera_stage_17", "bubble *tutorial_stage_talk_to_country_girl_sheriff_message",
-      "hud shown", "open ui_person_order", "speech *tutorial_stage_talk_to_country_girl_girl_greeting",
-      "close ui_person_order"}},
-    {22,
-     {"flight camera_stage_65", "speech *tutorial_stage_put_to_rights_sheriff_message",
-      "bubble *tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move",
-      "bubble *tutorial_stage_put_to_rights_sheriff_message_move",
-      "bubble *tutorial_stage_put_to_rights_sheriff_message_tap_on_any",
-      "speech *tutorial_stage_put_to_rights_sheriff_message_pigs"}},
-    {23,
-     {"flight camera_stage_66", "bubble *tutorial_stage_market_bubble", "open ui_market", "close ui_market"}},
-    {24,
-     {"flight camera_stage_67", "bubble *tutorial_stage_magazine_bubble", "open ui_mailbox_dlg",
-      "close ui_mailbox_dlg"}},
-    // Rows 26 to 28: the boatman's lessons.
-    {26,
-     {"flight camera_stage_100", "speech *tutorial_stage_hunter_welcome_dialog", "flight camera_stage_102_1",
-      "speech *tutorial_stage_hunter_question_dialog2"},
-     3},
-    {2, {"flight camera_stage_2_2", "bubble *tutorial_stage_restore_bcd_bubble"}},
-    {3, {"flight camera_stage_2", "bubble *tutorial_stage_restore_barn_bubble"}},
-    {4, {"flight camera_stage_3", "bubble *tutorial_stage_restore_silo_bubble"}},
-    {16, {"flight camera_stage_16", "bubble *tutorial_stage_plant_clover_seed_begin"}},
-    {25, {"flight camera_stage_68", "bubble *tutorial_stage_sawmill_bubble"}},
-    {1, {"flight camera_stage_1", "speech *tutorial_stage_welcome_dialog"}},
+     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin",
+      "bubble sheriff *tutorial_stage_harvesting_milk_do"},
+     only_the_first_kinds},
+    // The sheriff and the guest walk in while the HUD is locked; the hand points at her from the upper right;
+    // after her name dialog she walks back along her parking route and says goodbye.
     {11,
-     {"hud hidden", "flight camera_stage_11", "bubble *tutorial_stage_rename_farm_begin",
-      "speech *tutorial_stage_rename_farm_dialog", "open ui_name_your_farm", "hud shown",
-      "speech *tutorial_stage_rename_farm_end", "close ui_name_your_farm"}},
+     {"hud hidden",
+      "show sheriff",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_stage_11.xml",
+      "show country_girl",
+      "play country_girl move loop",
+      "walk country_girl tutorial_npc_parking_girl.xml",
+      "flight camera_stage_11",
+      "play sheriff idle_1 loop",
+      "jump sheriff tutorial_npc_track_stage_11.xml end",
+      "play country_girl idle_1 loop",
+      "bubble sheriff *tutorial_stage_rename_farm_begin",
+      "tap country_girl from top right",
+      "bubble sheriff gone",
+      "speech *tutorial_stage_rename_farm_dialog",
+      "open ui_name_your_farm",
+      "hud shown",
+      "play country_girl move loop",
+      "walk country_girl tutorial_npc_parking_girl.xml back",
+      "speech *tutorial_stage_rename_farm_end",
+      "close ui_name_your_farm"}},
     {12,
-     {"flight camera_stage_12", "speech *tutorial_stage_buy_milk_factory_dialog_text",
-      "bubble *tutorial_stage_buy_milk_factory_open_shop", "bubble *tutorial_stage_buy_milk_factory_bubble",
-      "bubble *tutorial_stage_buy_milk_factory_second"}},
+     {"flight camera_stage_12",
+      "speech *tutorial_stage_buy_milk_factory_dialog_text",  // The purchase flow shows the bubble anew once
+                                                              // the item is marked.
+      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_bubble",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_second"},
+     only_the_first_kinds},
+    {13,
+     {"flight camera_stage_13", "bubble sheriff *tutorial_stage_produce_sour_cream_begin",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_do",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_second"},
+     only_the_first_kinds},
+    {14,
+     {"flight camera_stage_14",
+      "speech *tutorial_stage_buy_feed_mill_dialog_text",  // The purchase flow shows the bubble anew once the
+                                                           // item is marked.
+      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_bubble",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_second"},
+     only_the_first_kinds},
+    {15,
+     {"flight camera_stage_15",
+      "speech *tutorial_stage_buy_plots_dialog",  // Asking to open the shop, and again once the plot is
+                                                  // marked, for each of three plots.
+      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble"},
+     only_the_first_kinds},
+    {16,
+     {"flight camera_stage_16", "bubble sheriff *tutorial_stage_plant_clover_seed_begin"},
+     only_the_first_kinds},
+    {17,
+     {"hud hidden", "flight camera_stage_17",
+      "bubble sheriff *tutorial_stage_talk_to_country_girl_sheriff_message", "hud shown",
+      "open ui_person_order", "speech *tutorial_stage_talk_to_country_girl_girl_greeting",
+      "close ui_person_order"},
+     only_the_first_kinds},
     {18,
      {"board in tutor", "flight camera_stage_46", "speech *tutorial_stage_order_board_dialog",
-      "bubble *tutorial_stage_order_board_bubble", "open ui_orders", "close ui_orders", "board as usual",
-      "flight camera_stage_47", "board in tutor", "bubble *tutorial_stage_order_board_bubble1",
-      "board as usual", "bubble *tutorial_stage_order_board_bubble2",
-      "speech *tutorial_stage_order_board_dialog1"},
-     2},
+      "bubble sheriff *tutorial_stage_order_board_bubble", "open ui_orders", "close ui_orders"},
+     only_the_first_kinds},
+    {19,
+     {"board as usual", "flight camera_stage_47", "board in tutor",
+      "bubble sheriff *tutorial_stage_order_board_bubble1", "board as usual",
+      "bubble sheriff *tutorial_stage_order_board_bubble2", "speech *tutorial_stage_order_board_dialog1"},
+     only_the_first_kinds},
     {20,
-     {"flight camera_stage_53", "hud hidden", "bubble *tutorial_stage_show_jill_sheriff_message",
+     {"flight camera_stage_53", "hud hidden", "bubble sheriff *tutorial_stage_show_jill_sheriff_message",
       "speech *tutorial_stage_show_jill_girl_greeting", "speech *tutorial_stage_show_jill_dialog",
-      "hud shown", "bubble *tutorial_stage_show_jill_sheriff_message2", "friends blink",
-      "open ui_friends_panel", "friends still", "close ui_friends_panel"}},
+      "hud shown", "bubble sheriff *tutorial_stage_show_jill_sheriff_message2", "friends blink",
+      "open ui_friends_panel", "friends still", "close ui_friends_panel"},
+     only_the_first_kinds},
     {21,
      {"flight camera_stage_56", "speech *tutorial_stage_visit_jill_market_dialog",
-      "bubble *tutorial_stage_visit_jill_market_sheriff_message", "open ui_market", "close ui_market",
-      "speech *tutorial_stage_visit_jill_market_jill_message"}},
+      "bubble sheriff *tutorial_stage_visit_jill_market_sheriff_message", "open ui_market", "close ui_market",
+      "speech *tutorial_stage_visit_jill_market_jill_message"},
+     only_the_first_kinds},
+    {22,
+     {"flight camera_stage_65", "speech *tutorial_stage_put_to_rights_sheriff_message",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_move",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_any",
+      "speech *tutorial_stage_put_to_rights_sheriff_message_pigs"},
+     only_the_first_kinds},
+    {23,
+     {"flight camera_stage_66", "bubble sheriff *tutorial_stage_market_bubble", "open ui_market",
+      "close ui_market"},
+     only_the_first_kinds},
+    {24,
+     {"flight camera_stage_67", "bubble sheriff *tutorial_stage_magazine_bubble", "open ui_mailbox_dlg",
+      "close ui_mailbox_dlg"},
+     only_the_first_kinds},
+    {25, {"flight camera_stage_68", "bubble sheriff *tutorial_stage_sawmill_bubble"}, only_the_first_kinds},
+    {26, {"flight camera_stage_100", "speech *tutorial_stage_hunter_welcome_dialog"}, only_the_first_kinds},
+    {27, {}, only_the_first_kinds},
+    {28,
+     {"flight camera_stage_102_1", "speech *tutorial_stage_hunter_question_dialog2"},
+     only_the_first_kinds},
 };
 
 class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<device_kind, lesson_case>>,
@@ -116,22 +206,23 @@ class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<devi
   lesson_trace_of_row() : game_test(setup()) {}
 
   static game_setup setup() {
-    game_setup chosen = new_farm_at_row(std::get<1>(GetParam()).row);
+    game_setup chosen = start_at_row(std::get<1>(GetParam()).row);
     chosen.device = std::get<0>(GetParam());
     return chosen;
   }
 };
 
-TEST_P(lesson_trace_of_row, shows_its_speech_flights_windows_and_locks_in_order) {
-  const auto& [row, seen, rows] = std::get<1>(GetParam());
+TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
+  const auto& [row, seen, unchecked] = std::get<1>(GetParam());
   lesson_trace trace(game, named_in(seen, " *"), named_in(seen, " camera_stage"));
   follower player = reading_follower(game);
-  player.also = [&, read = player.also] {
+  player.also = [&, read = player.also, begun = false]() mutable {
+    if (!std::exchange(begun, current_row(game) == row) && begun) trace.lines.clear();
     trace.look();
     return read();
   };
-  player.play_to_row(row + rows);
-  EXPECT_EQ(trace.lines, seen);
+  player.play_to_row(row + 1);
+  EXPECT_EQ(without_kinds(trace.lines, unchecked), seen);
 }
 
 ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_trace_of_row, lessons);

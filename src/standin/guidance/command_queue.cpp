@@ -38,6 +38,7 @@ bool command_queue::finish_command() {
   auto& closed = entries_[next_].closes;
   const bool repeats = closed && (closed->runs_left < 0 || --closed->runs_left > 0);
   next_ = repeats ? closed->first : next_ + 1;
+  repeats_ += repeats ? 1 : 0;
   return repeats;
 }
 

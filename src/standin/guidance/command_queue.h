@@ -30,6 +30,8 @@ class command_queue {
   void update(seconds elapsed);
   // Where the next command that jumps will put the cursor.
   std::optional<screen_point> next_jump() const;
+  // How often a cycle has gone back to its start.
+  int repeats() const { return repeats_; }
 
  private:
   struct cycle {
@@ -49,6 +51,7 @@ class command_queue {
   std::optional<cycle> open_cycle_;
   std::size_t next_ = 0;
   std::optional<seconds> running_for_;
+  int repeats_ = 0;
 };
 
 }  // namespace brek::standin

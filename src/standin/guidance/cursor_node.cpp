@@ -31,7 +31,9 @@ void cursor_node::opacity::update(seconds elapsed) {
   left = std::max(left - elapsed, seconds{});
 }
 
-cursor_node::cursor_node(screen& owner) : node(owner) { owner.keep_updated(*this); }
+cursor_node::cursor_node(screen& owner, sightings& seen) : node(owner), watch_(seen) {
+  owner.keep_updated(*this);
+}
 
 void cursor_node::run(cursor_command command) {
   if (configuring_) return;
@@ -47,6 +49,7 @@ void cursor_node::stop() {
   drawing_ = false;
   trail_.clear();
   ripple_ = {0, 0};
+  watch_.stops();
 }
 
 void cursor_node::update(milliseconds elapsed) {
@@ -55,6 +58,8 @@ void cursor_node::update(milliseconds elapsed) {
   queue_.update(elapsed);
   for (opacity* each : {&opacity_, &trail_opacity_, &ripple_}) each->update(elapsed);
   transform().alpha = opacity_.value;
+  watch_.sees_trail(trail_.size() > 1 ? std::optional(trail_opacity_.value) : std::nullopt);
+  if (std::exchange(repeats_seen_, queue_.repeats()) != queue_.repeats()) watch_.begins_again();
 
   idle_for_ = animating() ? 0s : idle_for_ + elapsed;
   if (!downtime_ || idle_for_ < downtime_->interval) return;
@@ -88,14 +93,18 @@ void cursor_node::move_by_path(screen_path path, seconds time, bool from_current
   const auto begin = [this, path, from_current] {
     route_ = path;
     if (from_current) route_.insert(route_.begin(), tip());
+    began_move();
   };
   run({begin, time, [this, eased](double share) { follow_route(eased ? ease(share) : share); },
        from_current ? std::nullopt : std::optional(path.front())});
 }
 
 void cursor_node::offset(screen_point vector, seconds time) {
-  run({[this, vector] { route_ = {tip(), tip() + vector}; }, time,
-       [this](double share) { follow_route(share); }});
+  run({[this, vector] {
+         route_ = {tip(), tip() + vector};
+         began_move();
+       },
+       time, [this](double share) { follow_route(share); }});
 }
 
 screen_point cursor_node::click_offset() const { return screen_point{20, -20} * screen_.unit(); }
@@ -103,12 +112,21 @@ screen_point cursor_node::click_offset() const { return screen_point{20, -20} * 
 void cursor_node::follow_route(double share) {
   place(point_along(route_, share));
   if (drawing_) trail_.push_back(tip());
+  watch_.passes(tip());
+}
+
+// A move in sight through the air is where the next touch comes from.
+void cursor_node::began_move() {
+  if (is_down()) return watch_.jumps_to(route_.front());
+  if (visible() && opacity_.value > 0) watch_.flies_from(route_.front());
 }
 
 void cursor_node::place(screen_point point) { move_by(point - tip()); }
 
 void cursor_node::set_pressed(bool pressed) {
+  const bool was_down = is_down();
   pressed_ = pressed;
+  touch_changed(was_down);
   if (const auto hand = find_child("cursor_hand")) {
     hand->transform().anchor = hand->rect().origin() * -1;
     hand->transform().scale = pressed ? 0.85 : 1;
@@ -124,11 +142,22 @@ void cursor_node::begin_drawing() {
 }
 
 void cursor_node::attach_widget(ref<widget> carried) {
-  run({[this, carried] { carried_ = carried; }});
+  run({[this, carried] {
+    const bool was_down = is_down();
+    carried_ = carried;
+    touch_changed(was_down);
+  }});
 }
 
 void cursor_node::drop_carried() {
+  const bool was_down = is_down();
   if (const auto carried = std::exchange(carried_, {})) carried->set_visible(false);
+  touch_changed(was_down);
+}
+
+void cursor_node::touch_changed(bool was_down) {
+  if (is_down() == was_down) return;
+  is_down() ? watch_.touches(tip()) : watch_.lifts();
 }
 
 void cursor_node::register_callback(std::string_view name, callback function) {

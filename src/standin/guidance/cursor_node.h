@@ -2,6 +2,7 @@
 
 #include "engine/guidance.h"
 #include "standin/guidance/command_queue.h"
+#include "standin/guidance/stroke_watch.h"
 #include "standin/resources/content.h"
 #include "standin/windows/node.h"
 
@@ -10,7 +11,7 @@ namespace brek::standin {
 // The origin of its rectangle is the fingertip. The layout provides the child "cursor_hand".
 class cursor_node : public node, public cursor_widget {
  public:
-  explicit cursor_node(screen& owner);
+  cursor_node(screen& owner, sightings& seen);
 
   void begin_config() override { configuring_ = true; }
   void end_config() override { configuring_ = false; }
@@ -66,6 +67,7 @@ class cursor_node : public node, public cursor_widget {
   // What an onlooker sees: where the hand is, and whether it is touching the screen.
   screen_point tip() const { return rect().origin(); }
   bool is_down() const { return visible() && (pressed_ || carried_); }
+  bool shows_trail() const { return visible() && trail_.size() > 1 && trail_opacity_.value > 0; }
 
  private:
   struct opacity {
@@ -85,6 +87,8 @@ class cursor_node : public node, public cursor_widget {
   void change_visible(bool shown, bool at_once);
   void fade(opacity& faded, double goal, seconds time, bool in_background);
   void follow_route(double share);
+  void began_move();
+  void touch_changed(bool was_down);
   void place(screen_point point);
   void set_pressed(bool pressed);
   void drop_carried();
@@ -92,6 +96,8 @@ class cursor_node : public node, public cursor_widget {
   void paint_self(canvas& target) const override;
 
   command_queue queue_;
+  stroke_watch watch_;
+  int repeats_seen_ = 0;
   by_name<callback> callbacks_;
   bool configuring_ = false;
   bool queueing_ = false;

@@ -90,6 +90,15 @@ content::content(std::string bundle_folder)
     if (!types_by_id_.emplace(type.info.type_id, &type).second)
       type.data.fail("another type has the same id");
   }
+  for (const auto& file : bundle_.files_in("routes")) {
+    const std::string name = file.substr(file.find('/') + 1);
+    route_names_.emplace(*bundle_.open_file_from_bundle(name), name);
+  }
+}
+
+std::string_view content::route_named_by(std::string_view document) const {
+  const auto named = route_names_.find(document);
+  return named == route_names_.end() ? std::string_view() : std::string_view(named->second);
 }
 
 const look* content::find_look(std::string_view name) const {

@@ -56,6 +56,8 @@ class content {
   const object_type* find_type_of_model(std::string_view model) const;
   // The type that a data file names; an unknown one is that file's fault.
   const object_type& type_named_by(const data_node& name) const;
+  // The route file whose document this is; empty for one that the bundle has not.
+  std::string_view route_named_by(std::string_view document) const;
 
  private:
   bundle_reader bundle_;
@@ -64,6 +66,7 @@ class content {
   by_name<look> looks_;
   by_name<object_type> types_;
   std::map<int, const object_type*> types_by_id_;
+  std::map<std::string, std::string, std::less<>> route_names_;  // By document.
 };
 
 }  // namespace brek::standin

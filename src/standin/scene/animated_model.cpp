@@ -12,21 +12,33 @@ const model_animation no_animation;
 }  // namespace
 
 void animated_model::set_animation(std::string_view animation, bool loop, callback on_end) {
+  // A loop that goes on looks the same; anything else is seen to start again.
+  const bool goes_on = is_playing() && loop && clips_.front().loop && clips_.front().name == animation;
   if (!clips_.empty()) clips_.front().ended = true;
-  append_animation(animation, loop, std::move(on_end));
+  add_clip(animation, loop, std::move(on_end), !goes_on);
 }
 
 void animated_model::append_animation(std::string_view animation, bool loop, callback on_end) {
+  add_clip(animation, loop, std::move(on_end), true);
+}
+
+void animated_model::add_clip(std::string_view animation, bool loop, callback on_end, bool seen_to_start) {
   const auto known = shape.animations.find(animation);
   const bool found = known != shape.animations.end();
   if (!found) log_.error(concat("not found animation ", animation, " of model ", resource));
 
   clip added{std::string(animation), found ? &known->second : &no_animation, loop, std::move(on_end)};
-  if (!is_playing()) {
+  const bool starts = !is_playing();
+  if (starts) {
     clips_.clear();
     time_ = {};
   }
   clips_.push_back(std::move(added));
+  if (starts && seen_to_start) report_front();
+}
+
+void animated_model::report_front() const {
+  if (on_play) on_play(clips_.front().name, clips_.front().loop);
 }
 
 seconds animated_model::get_animation_length() const {
@@ -52,6 +64,7 @@ void animated_model::end_clip() {
   if (clips_.size() > 1) {
     clips_.pop_front();
     time_ = {};
+    report_front();
   } else if (clips_.front().loop) {
     time_ = {};
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/interactive_object.h"
 #include "standin/log_book.h"
@@ -45,6 +46,8 @@ class animated_model : public sub_model {
   std::string placeholder;
   bool visible = true;
   by_name<std::string> skins;
+  // Told of each animation that it begins to show.
+  std::function<void(std::string_view animation, bool loop)> on_play;
 
  private:
   struct clip {
@@ -55,7 +58,9 @@ class animated_model : public sub_model {
     bool ended = false;
   };
 
+  void add_clip(std::string_view animation, bool loop, callback on_end, bool seen_to_start);
   void end_clip();
+  void report_front() const;
 
   log_book& log_;
   int frames_to_load_ = 3;

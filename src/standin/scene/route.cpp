@@ -38,10 +38,15 @@ bool route::append_data_stream(std::string_view xml) {
     points.push_back(*position);
   }
   points_ = std::move(points);
+  const auto file = data_ ? data_->route_named_by(xml) : std::string_view();
+  if (!file.empty()) name_ += (name_.empty() ? "" : "+") + std::string(file);
   return true;
 }
 
-void route::reverse() { std::reverse(points_.begin(), points_.end()); }
+void route::reverse() {
+  std::reverse(points_.begin(), points_.end());
+  reversed_ = !reversed_;
+}
 
 bool route::bake() {
   if (points_.empty()) return false;

@@ -16,6 +16,16 @@ rectangle extent_of(const node& root) {
   return extent;
 }
 
+// The first text that it shows.
+std::string_view caption_in(const node& root) {
+  if (!root.is_shown()) return {};
+  if (!root.caption().empty()) return root.caption();
+  for (const auto& child : root.children()) {
+    if (const auto text = caption_in(*child); !text.empty()) return text;
+  }
+  return {};
+}
+
 double kept_within(double start, double size, double limit) {
   return std::max(std::min(start, limit - size), 0.0);
 }
@@ -31,17 +41,17 @@ scene_npc::scene_npc(const scene_context& scene, std::string_view model, std::st
 }
 
 void scene_npc::go_to_spline_start(std::string_view route_file) {
-  route path;
+  route path(scene_.windows.data());
   const auto xml = scene_.windows.data().bundle().open_file_from_bundle(route_file);
   if (!xml || !path.append_data_stream(*xml) || !path.bake())
     throw data_error(concat(route_file, ": not a route of the bundle"));
-  add_wait_time_task({}, path.point_at(0));
+  add_jump_task(path, 0, "start");
 }
 
 void scene_npc::got_to_spline_end(const qvn_3d_spline& path) {
   route jumped = dynamic_cast<const route&>(path);
   if (!jumped.bake()) return scene_.windows.log().error("a route without points has no end");
-  add_wait_time_task({}, jumped.point_at(jumped.length()));
+  add_jump_task(jumped, jumped.length(), "end");
 }
 
 void scene_npc::attach_widget(widget& attached, world_position offset, bool left) {
@@ -52,6 +62,17 @@ void scene_npc::update(milliseconds elapsed) {
   scene_object::update(elapsed);
   std::erase_if(attachments_, [](const attachment& each) { return !each.attached; });
   for (const attachment& each : attachments_) place(each);
+}
+
+void scene_npc::look_at_bubbles() {
+  for (attachment& each : attachments_) report_bubble(each);
+}
+
+void scene_npc::report_bubble(attachment& each) const {
+  const std::string_view said = each.attached ? caption_in(*each.attached) : std::string_view();
+  if (said == each.said) return;
+  each.said = said;
+  report(concat("bubble ", label(), " ", said.empty() ? "gone" : said));
 }
 
 void scene_npc::place(const attachment& each) const {

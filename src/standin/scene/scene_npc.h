@@ -16,15 +16,19 @@ class scene_npc : public scene_object, public brek_npc_interactive_object {
   void attach_widget(widget& attached, world_position offset, bool left) override;
 
   void update(milliseconds elapsed) override;
+  // Reports what its bubbles say.
+  void look_at_bubbles();
 
  private:
   struct attachment {
     ref<node> attached;
     world_position offset;
     bool left;
+    std::string said;  // What the player was last seen to be told; empty while it is out of sight.
   };
 
   void place(const attachment& each) const;
+  void report_bubble(attachment& each) const;
 
   std::string npc_type_;
   std::vector<attachment> attachments_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/concat.h"
+
 namespace brek::standin {
 namespace {
 
@@ -22,7 +24,13 @@ void scene_object::add_spline_task(const qvn_3d_spline& path) {
   route walked = dynamic_cast<const route&>(path);
   if (!walked.bake()) return scene_.windows.log().error("a route without points cannot be walked");
   const seconds length{models_.empty() ? 0 : walked.length() / models_.front()->shape.speed};
-  tasks_.push_back({.path = std::move(walked), .length = length});
+  std::string sighting = concat("walk ", label(), " ", walked.name(), walked.is_reversed() ? " back" : "");
+  tasks_.push_back({.path = std::move(walked), .length = length, .sighting = std::move(sighting)});
+}
+
+void scene_object::add_jump_task(const route& path, double distance, std::string_view end) {
+  tasks_.push_back(
+      {.pose = path.point_at(distance), .sighting = concat("jump ", label(), " ", path.name(), " ", end)});
 }
 
 void scene_object::start() {
@@ -48,7 +56,7 @@ void scene_object::force(seconds time) {
 }
 
 void scene_object::update(milliseconds elapsed) {
-  if (!on_field || !is_live()) return;
+  if (!on_field_ || !is_live()) return;
   for (const auto& each : models_) each->load();
   if (!loaded_ && std::ranges::all_of(models_, &animated_model::is_ready)) {
     loaded_ = true;
@@ -75,7 +83,23 @@ void scene_object::advance(seconds time) {
   if (is_live()) start();
 }
 
+void scene_object::put_on_field() {
+  on_field_ = true;
+  report_sight();
+}
+
+void scene_object::report_sight() {
+  const bool seen = on_field_ && is_live() && visible_ && (models_.empty() || models_.front()->visible);
+  if (seen == std::exchange(seen_, seen)) return;
+  scene_.seen.add(concat(seen ? "show " : "hide ", label()));
+}
+
+void scene_object::report(std::string_view line) const {
+  if (seen_) scene_.seen.add(std::string(line));
+}
+
 void scene_object::take_pose(task& current) {
+  if (!current.sighting.empty()) report(std::exchange(current.sighting, {}));
   if (!current.path) {
     pose_ = current.pose;
     const animated_model* awaited = find_model(current.model);
@@ -96,6 +120,7 @@ bool scene_object::is_done(const task& current) const {
 
 void scene_object::close() {
   mark_closed();
+  report_sight();
   for (const auto& each : models_) each->close();
   reset();
 }

@@ -10,6 +10,7 @@
 #include "standin/scene/animated_model.h"
 #include "standin/scene/field_painter.h"
 #include "standin/scene/route.h"
+#include "standin/sightings.h"
 
 namespace brek::standin {
 
@@ -20,6 +21,7 @@ struct scene_context {
   const camera& view;
   const field_painter& painter;
   journal& records;
+  sightings& seen;
 };
 
 inline rectangle bounds_of(rectangle a, rectangle b) {
@@ -34,6 +36,8 @@ class scene_object : public virtual brek3d_interactive_object {
   explicit scene_object(const scene_context& scene) : scene_(scene) {}
 
   void set_name(std::string_view name) override { name_ = name; }
+  // What the player knows it by: its name, or else the resource of its body.
+  std::string_view label() const { return name_.empty() ? body_model() : std::string_view(name_); }
   void add_model(std::string_view name, std::string_view resource) override;
   // Skins are never shared here, so every sub-model is a copy of its own.
   void add_model_explicit_copy(std::string_view name, std::string_view resource) override {
@@ -46,7 +50,10 @@ class scene_object : public virtual brek3d_interactive_object {
                              std::string_view placeholder) override;
   void set_model_visible(std::string_view name, bool visible) override;
   bool is_model_visible(std::string_view name) const override;
-  void set_visible(bool visible) override { visible_ = visible; }
+  void set_visible(bool visible) override {
+    visible_ = visible;
+    report_sight();
+  }
 
   world_position get_world_position() const override { return pose_; }
   void set_transform(world_position pose) override { pose_ = pose; }
@@ -67,9 +74,10 @@ class scene_object : public virtual brek3d_interactive_object {
   void set_click_callback(callback on_click) override { on_click_ = std::move(on_click); }
   const callback& get_click_callback() const override { return on_click_; }
   screen_point get_click_point() const override { return click_point_; }
-  void play_sound(std::string_view name) override { scene_.records.sounds.add(name); }
+  void play_sound(std::string_view name) override { scene_.records.play_sound(name); }
 
   virtual void update(milliseconds elapsed);
+  void put_on_field();
   void close();
   void click(screen_point point);
   void add_sprites(std::vector<sprite>& sprites) const;
@@ -85,9 +93,14 @@ class scene_object : public virtual brek3d_interactive_object {
   // The middle of the body's first piece, wherever its animation has taken it.
   world_position body_position() const;
 
-  bool on_field = false;
+  bool on_field() const { return on_field_; }
 
  protected:
+  // While it stands on the field, as the player sees it.
+  void report(std::string_view line) const;
+  // Stands at a point of the route for a frame.
+  void add_jump_task(const route& path, double distance, std::string_view end);
+
   const scene_context& scene_;
 
  private:
@@ -98,10 +111,13 @@ class scene_object : public virtual brek3d_interactive_object {
     seconds length{};
     seconds elapsed{};
     std::optional<int> ends_before;
+    std::string sighting;  // Reported when it begins.
   };
 
   void advance(seconds time);
   void take_pose(task& current);
+  // The body and the sub-models that hang on it come and go as they are shown or hidden.
+  void report_sight();
   bool is_done(const task& current) const;
 
   const animated_model* parent_of(const animated_model& child) const;
@@ -115,6 +131,8 @@ class scene_object : public virtual brek3d_interactive_object {
   world_position heading_;
   bool visible_ = true;
   bool loaded_ = false;
+  bool on_field_ = false;
+  bool seen_ = false;
 
   std::deque<task> tasks_;
   bool running_ = false;

@@ -9,6 +9,10 @@ void scene_object::add_model(std::string_view name, std::string_view resource) {
   const model* shape = scene_.models.find(resource);
   if (!shape) return scene_.windows.log().error(concat("not found model ", resource));
   auto added = std::make_shared<animated_model>(name, resource, *shape, scene_.windows.log());
+  added->on_play = [this, name = std::string(name)](std::string_view animation, bool loop) {
+    const bool body = !models_.empty() && models_.front()->name == name;
+    report(concat("play ", label(), body ? "" : " ", body ? "" : name, " ", animation, loop ? " loop" : ""));
+  };
   for (auto& each : models_) {
     if (each->name == name) return std::exchange(each, added)->close();
   }
@@ -50,7 +54,11 @@ void scene_object::set_model_placeholder(std::string_view parent, std::string_vi
 }
 
 void scene_object::set_model_visible(std::string_view name, bool visible) {
-  if (animated_model* found = find_model(name)) found->visible = visible;
+  animated_model* found = find_model(name);
+  if (!found || found->visible == visible) return;
+  found->visible = visible;
+  if (found == models_.front().get()) return report_sight();
+  if (seen_) report(concat(visible ? "show " : "hide ", label(), " ", name));
 }
 
 bool scene_object::is_model_visible(std::string_view name) const {
@@ -112,7 +120,7 @@ rectangle scene_object::get_screen_rect() const {
 
 // What hangs on the body is painted in front of all of it.
 void scene_object::add_sprites(std::vector<sprite>& sprites) const {
-  if (!on_field || !visible_ || !is_live()) return;
+  if (!on_field_ || !visible_ || !is_live()) return;
   std::optional<double> front;
   for (const auto& each : models_) {
     if (!is_shown(*each)) continue;

@@ -6,11 +6,16 @@
 namespace brek::standin {
 
 scene_stage::scene_stage(screen& windows, const camera& view, field_painter& painter, field_input& input,
-                         journal& records, const tutorial_gate& gate)
-    : models_(windows.data()), scene_{models_, windows, view, painter, records}, gate_(gate) {
+                         journal& records, sightings& seen, const tutorial_gate& gate)
+    : models_(windows.data()), scene_{models_, windows, view, painter, records, seen}, gate_(gate) {
   painter.add_ground_layer([this](canvas& target) { paint_ground(target); });
   painter.add_sprite_source([this](std::vector<sprite>& sprites) { add_sprites(sprites); });
   input.add_tap_handler([this](screen_point point) { return tap(point); });
+  seen.add_look([this] {
+    for (const auto& each : objects_) {
+      if (auto* npc = dynamic_cast<scene_npc*>(each.get())) npc->look_at_bubbles();
+    }
+  });
 }
 
 ref<brek3d_interactive_object> scene_stage::create_interactive_object() {
@@ -24,7 +29,7 @@ ref<brek_npc_interactive_object> scene_stage::create_npc_object(std::string_view
 }
 
 void scene_stage::add_interactive_object(brek3d_interactive_object& object) {
-  dynamic_cast<scene_object&>(object).on_field = true;
+  dynamic_cast<scene_object&>(object).put_on_field();
 }
 
 void scene_stage::remove_interactive_object(brek3d_interactive_object& object) {
@@ -63,7 +68,7 @@ void scene_stage::update(milliseconds elapsed) {
 std::vector<ref<scene_object>> scene_stage::find_all(std::string_view name) const {
   std::vector<ref<scene_object>> found;
   for (const auto& each : objects_) {
-    if (each->is_live() && each->on_field && each->is_called(name)) found.emplace_back(*each);
+    if (each->is_live() && each->on_field() && each->is_called(name)) found.emplace_back(*each);
   }
   return found;
 }
@@ -115,6 +120,16 @@ std::optional<double> scene_stage::depth_at(const scene_object& object, screen_p
     if (each.rect.contains(point) && (!nearest || each.depth < *nearest)) nearest = each.depth;
   }
   return nearest;
+}
+
+const scene_object* scene_stage::object_at(screen_point point) const {
+  const scene_object* front = nullptr;
+  double nearest = 0;
+  for (const auto& object : objects_) {
+    const auto depth = object->is_live() && object->on_field() ? depth_at(*object, point) : std::nullopt;
+    if (depth && (!front || *depth < nearest)) std::tie(front, nearest) = std::tuple(object.get(), *depth);
+  }
+  return front;
 }
 
 bool scene_stage::tap(screen_point point) {

@@ -17,12 +17,15 @@ struct static_object {
 class scene_stage : public part, public scene_factory {
  public:
   scene_stage(screen& windows, const camera& view, field_painter& painter, field_input& input,
-              journal& records, const tutorial_gate& gate);
+              journal& records, sightings& seen, const tutorial_gate& gate);
 
   ref<brek3d_interactive_object> create_interactive_object() override;
   ref<brek_npc_interactive_object> create_npc_object(std::string_view model,
                                                      std::string_view npc_type) override;
-  std::unique_ptr<qvn_3d_spline> create_spline() override { return std::make_unique<route>(); }
+  // Named by the bundle's route files whose documents it reads.
+  std::unique_ptr<qvn_3d_spline> create_spline() override {
+    return std::make_unique<route>(scene_.windows.data());
+  }
   void add_interactive_object(brek3d_interactive_object& object) override;
   void remove_interactive_object(brek3d_interactive_object& object) override;
 
@@ -35,6 +38,8 @@ class scene_stage : public part, public scene_factory {
 
   void clear_static_objects() { static_objects_.clear(); }
   const std::vector<static_object>& static_objects() const { return static_objects_; }
+  // The front-most object whose pictures are at the point.
+  const scene_object* object_at(screen_point point) const;
   // The objects on the field with this name, NPC type or body model, oldest first.
   std::vector<ref<scene_object>> find_all(std::string_view name) const;
 

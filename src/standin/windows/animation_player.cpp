@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "standin/windows/node.h"
+
 namespace brek::standin {
 namespace {
 
@@ -60,6 +62,10 @@ void animation_player::add_animator(widget& target, const animator& animation) {
   auto& line = timelines_.emplace_back(timeline{target});
   flatten(animation, 0ms, line.steps);
   std::ranges::stable_sort(line.steps, {}, &step::start);
+  for (const step& each : line.steps) {
+    if (const auto* move = std::get_if<animation_animator_translate>(&each.action))
+      node_of(target).animates_translation(move->from, move->to);
+  }
 }
 
 void animation_player::cancel_animation(widget& target) {

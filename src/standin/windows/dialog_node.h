@@ -31,7 +31,7 @@ class dialog_node : public node, public dialog_window {
   void set_theme_flags(int flags) override { has_own_frame_ = (flags & 2) != 0; }
   void set_center_dialog(bool center) override { centered_ = center; }
   void set_rect(rectangle rect) override;
-  void play_sound(std::string_view name) override { journal_.sounds.add(name); }
+  void play_sound(std::string_view name) override { journal_.play_sound(name); }
 
   // The layout provides the widgets "tab_bar" and "tab_page"; the buttons get the tags "tab_0", "tab_1" and
   // so on.

@@ -78,6 +78,8 @@ class node : public virtual widget {
   virtual bool configure(std::string_view /*key*/, const data_node& /*value*/) { return false; }
   // Every frame, once the node has asked the screen for it.
   virtual void update(milliseconds /*elapsed*/) {}
+  // An animation has begun to move it between two translations.
+  virtual void animates_translation(screen_point /*from*/, screen_point /*to*/) {}
 
   // The front-most node at a screen point that takes touches, or a solid picture there that nothing in front
   // of it takes them from.

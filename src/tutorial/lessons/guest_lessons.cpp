@@ -18,16 +18,18 @@ npc_speech_params girl_says(std::string text) {
   return {.npc_type = country_girl, .text = std::move(text), .npc_model = "country_girl_1"};
 }
 
-// The sheriff walks up during the flight; returns when the girl has arrived as well.
-task<npc_handle> meet(tutorial& ctx, npc_handle girl, std::string sheriff_track, std::string flight) {
-  const auto sheriff =
-      ctx.npcs.get_npc({"sheriff", {walk_along(sheriff_track), stand_at_end_of(sheriff_track)}});
+// He walks up to the end of his track.
+npc_handle walk_up_sheriff(tutorial& ctx, const std::string& track) {
+  const auto sheriff = ctx.npcs.get_npc({"sheriff", {walk_along(track), stand_at_end_of(track)}});
   sheriff->do_action(npc_action::show);
-  girl->do_action(npc_action::show);
+  return sheriff;
+}
+
+// Returns when both have arrived.
+task<> meet(tutorial& ctx, npc_handle sheriff, npc_handle girl, std::string flight) {
   co_await fly(ctx, std::move(flight));
   co_await sheriff->wait_action_complete();
   co_await girl->wait_action_complete();
-  co_return sheriff;
 }
 
 task<> have_girl_tapped(tutorial& ctx, npc_handle sheriff, npc_handle girl, std::string advice) {
@@ -62,8 +64,10 @@ tutorial_npc_config first_guest() {
 task<> name_the_farm(tutorial& ctx, const lesson_texts& texts) {
   take_screen(ctx, true);
   auto hud_lock = lock_hud(ctx);
+  const auto sheriff = walk_up_sheriff(ctx, "tutorial_npc_track_stage_11.xml");
   const auto guest = ctx.npcs.get_npc(first_guest());
-  const auto sheriff = co_await meet(ctx, guest, "tutorial_npc_track_stage_11.xml", "camera_stage_11");
+  guest->do_action(npc_action::show);
+  co_await meet(ctx, sheriff, guest, "camera_stage_11");
   guest->do_action(npc_action::idle);
   ctx.fader.set_on_click({});
   co_await have_girl_tapped(ctx, sheriff, guest, texts["*begin"]);
@@ -106,10 +110,12 @@ task<> serve_first_visitor(tutorial& ctx, const lesson_texts& texts) {
   const auto girl = co_await wait_for_customer(ctx);
   girl->body->object->reset();
   girl->body->object->show_bubble(false);
+  girl->do_action(npc_action::show);
   take_screen(ctx, true);
   {
     const auto hud_lock = lock_hud(ctx);
-    const auto sheriff = co_await meet(ctx, girl, "tutorial_npc_track_stage_17.xml", "camera_stage_17");
+    const auto sheriff = walk_up_sheriff(ctx, "tutorial_npc_track_stage_17.xml");
+    co_await meet(ctx, sheriff, girl, "camera_stage_17");
     ctx.fader.set_click_action(fader_click);
     girl->body->object->show_bubble(true);
     co_await have_girl_tapped(ctx, sheriff, girl, texts["*sheriff_message"]);

@@ -1,0 +1,137 @@
+#include "tutorial/lesson_trace.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/concat.h"
+#include "standin/resources/localization.h"
+#include "standin/scene/camera.h"
+#include "standin/server/order_book.h"
+#include "standin/windows/screen.h"
+
+namespace brek::test {
+namespace {
+
+const std::map<std::string_view, std::string_view, std::less<>> kind_by_first_word{
+    {"speech", kind::speech},  {"bubble", kind::bubble},   {"open", kind::window}, {"close", kind::window},
+    {"hud", kind::hud},        {"friends", kind::friends}, {"board", kind::board}, {"flight", kind::flight},
+    {"show", kind::character}, {"hide", kind::character},  {"walk", kind::walk},   {"jump", kind::walk},
+    {"play", kind::play},      {"tap", kind::stroke},      {"drag", kind::stroke}, {"arrow", kind::arrow},
+    {"sound", kind::sound}};
+
+}  // namespace
+
+std::string_view kind_of(std::string_view line) {
+  if (line.starts_with("bubble ") && line.ends_with(" gone")) return kind::bubble_gone;
+  const auto found = kind_by_first_word.find(line.substr(0, line.find(' ')));
+  if (found == kind_by_first_word.end()) throw std::logic_error(concat("a line of no kind: ", line));
+  return found->second;
+}
+
+std::vector<std::string> without_kinds(const std::vector<std::string>& lines,
+                                       const std::vector<std::string_view>& unchecked) {
+  std::vector<std::string> kept;
+  for (const auto& line : lines) {
+    if (std::ranges::find(unchecked, kind_of(line)) == unchecked.end()) kept.push_back(line);
+  }
+  return kept;
+}
+
+lesson_trace::lesson_trace(game_driver& game, const std::vector<std::string>& keys,
+                           const std::vector<std::string>& flights)
+    : game_(game) {
+  auto& strings = game.get<standin::localization>();
+  for (const auto& key : keys) names_.push_back({strings.load(key), key});
+  for (const auto& name : flights) {
+    const auto file = concat(name, game.is_tablet() ? "_tablet" : "", ".json");
+    flight_end end{.name = name};
+    for (const auto& leg : bundle_content().bundle().read_json(file).items()) {
+      end.at = leg["at"].position();
+      end.zoom = leg["zoom"].number();
+      end.time += leg["seconds"].duration();
+    }
+    flights_.push_back(end);
+  }
+}
+
+void lesson_trace::look() {
+  flight();
+  note(board_in_tutor_, game_.server().get<standin::order_book>().delivers_at_once, "board in tutor",
+       "board as usual");
+  note(hud_, !game_.shown("ui_main"), "hud hidden", "hud shown");
+  const auto& record = game_.get<standin::sightings>();
+  for (const auto& each : record.since(sightings_read_)) lines.push_back(seen(each));
+  sightings_read_ = record.count();
+  text(speech_, "speech", "ui_tutorial_npc_dialog", "content_area/text");
+  for (auto& [tag, open] : windows_) note(open, game_.shown(tag), "open " + tag, "close " + tag);
+  const auto button = game_.find("button_friends");
+  note(blinks_, button && standin::node_of(*button).blinks, "friends blink", "friends still");
+}
+
+void lesson_trace::note(bool& was, bool is, const std::string& on, const std::string& off) {
+  if (is != was) lines.push_back(is ? on : off);
+  was = is;
+}
+
+void lesson_trace::text(std::string& was, std::string_view kind, std::string_view window,
+                        std::string_view label) {
+  const std::string path = concat(window, "/", label);
+  const std::string is = game_.shown(window) && game_.find(path) ? game_.caption(path) : "";
+  if (is == was) return;
+  was = is;
+  if (!is.empty()) lines.push_back(concat(kind, " ", key_of(is)));
+}
+
+std::string lesson_trace::key_of(std::string_view text) const {
+  const auto named = std::ranges::find(names_, text, &named_text::text);
+  return named == names_.end() ? concat("\"", text, "\"") : named->key;
+}
+
+void lesson_trace::flight() {
+  const bool flies = !game_.engine().guidance().is_camera_animation_finished();
+  const seconds now = game_.server().now();
+  if (flies && !flying_) took_off_ = now;
+  if (std::exchange(flying_, flies) && !flies) lines.push_back("flight " + flight_name(now - took_off_));
+}
+
+std::string lesson_trace::flight_name(seconds took) {
+  const standin::camera_pose& pose = game_.get<standin::camera>().pose();
+  const auto is_this = [&](const flight_end& each) {
+    return std::hypot(each.at.x - pose.target.x, each.at.y - pose.target.y) < 0.01 &&
+           std::abs(each.zoom - pose.zoom) < 0.01 && std::abs((each.time - took).count()) <= 0.05;
+  };
+  const auto named = std::ranges::find_if(flights_, is_this);
+  if (named != flights_.end()) return named->name;
+  return concat("to ", std::to_string(pose.target.x), ",", std::to_string(pose.target.y));
+}
+
+std::string lesson_trace::seen(const standin::sighting& each) const {
+  if (each.drawn) return stroke_line(*each.drawn, each.line);
+  const std::string_view line = each.line;
+  if (line.starts_with("arrow over")) return std::string(line.substr(0, line.find(" from ")));
+  if (!line.starts_with("bubble ")) return each.line;
+  const auto text = line.find(' ', 7) + 1;
+  const std::string_view said = line.substr(text);
+  return concat(line.substr(0, text), said == "gone" ? std::string(said) : key_of(said));
+}
+
+// The sides of a touch from which the demonstrations bring the hand in.
+std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_view line_of_stroke) const {
+  const screen_point touch = drawn.path.front(), lift = drawn.path.back();
+  std::string line = std::hypot(lift.x - touch.x, lift.y - touch.y) < 1
+                         ? concat("tap ", drawn.touched)
+                         : concat("drag ", drawn.touched, " to ", drawn.lifted);
+  if (drawn.from) {
+    const double far = game_.is_tablet() ? 2 : 1;
+    const screen_point off = *drawn.from - touch;
+    const auto is = [&](double x, double y) { return std::hypot(off.x - x * far, off.y - y * far) < 1; };
+    line += is(200, 100)     ? " from top right"
+            : is(-200, 100)  ? " from top left"
+            : is(-200, -100) ? " from bottom left"
+                             : concat(" from ", std::lround(off.x), ",", std::lround(off.y), " away");
+  }
+  const auto fading = line_of_stroke.find(" fading");
+  return fading == std::string_view::npos ? line : concat(line, line_of_stroke.substr(fading));
+}
+
+}  // namespace brek::test
