@@ -9,8 +9,9 @@
 namespace brek::test {
 namespace {
 
-// Long enough for a lesson to bring up its pointer, if it has one for the window.
-constexpr seconds reading_time = 3s;
+// Longer than a lesson waits before it brings up its pointer for a window (the newspaper's 3 s), so that the
+// reader does not close the window in the frame in which the pointer would have come.
+constexpr seconds reading_time = 3.5s;
 
 class reader {
  public:
