@@ -84,44 +84,26 @@ const lesson_case lessons[] = {
     // The hand points two cells up from the first hungry cow's cell, at the corner of her cells on the yard,
     // and sweeps the feed over those corners of the three cows.
     {8,
-     {"show sheriff",
-      "play sheriff idle_1 loop",
-      "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1",
-      "bubble sheriff *tutorial_stage_feeding_cows_begin",
-      "tap cow_yard from top right",
-      "bubble sheriff *tutorial_stage_feeding_cows_do",
-      "drag ui_fan_item_0 to cow_yard from top right fading 1.00>0.00",
-      "bubble sheriff gone"}},
-    // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button while
-    // it is open: once under the first bubble, then for the two other cows under the second.
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
+      "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do",
+      "drag ui_fan_item_0 to cow_yard from top right fading 1.00>0.00", "bubble sheriff gone"}},
+    // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button
+    // while it is open: once under the first bubble, then for the two other cows under the second.
     {9,
-     {"show sheriff",
-      "play sheriff idle_1 loop",
-      "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1",
-      "bubble sheriff *tutorial_stage_accelerate_cows_begin",
-      "tap cow from top right",
-      "tap speedup_button from top right",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_accelerate_cows_do",
-      "tap cow from top right",
-      "tap speedup_button from top right",
-      "tap cow from top right",
-      "tap speedup_button from top right",
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin",
+      "tap cow from top right", "tap speedup_button from top right", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_accelerate_cows_do", "tap cow from top right",
+      "tap speedup_button from top right", "tap cow from top right", "tap speedup_button from top right",
       "bubble sheriff gone"}},
-    // The hand points at the middle of the first cow whose milk is ready, then sweeps the pail over the middles
-    // of the three.
+    // The hand points at the middle of the first cow whose milk is ready, then sweeps the pail over the
+    // middles of the three.
     {10,
-     {"show sheriff",
-      "play sheriff idle_1 loop",
-      "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1",
-      "bubble sheriff *tutorial_stage_harvesting_milk_begin",
-      "tap cow from top right",
-      "bubble sheriff *tutorial_stage_harvesting_milk_do",
-      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00",
-      "bubble sheriff gone"}},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin",
+      "tap cow from top right", "bubble sheriff *tutorial_stage_harvesting_milk_do",
+      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00", "bubble sheriff gone"}},
     // The sheriff and the guest walk in while the HUD is locked; the hand points at her from the upper right;
     // after her name dialog she walks back along her parking route and says goodbye.
     {11,
@@ -156,25 +138,19 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_buy_milk_factory_second"},
      only_the_first_kinds},
     // The camera flies before the sheriff appears where lesson 12's walk ended. The hand taps the factory and
-    // drags the sour cream from the first recipe straight into the first slot, which takes no touch of its own,
-    // so the drop lands on the crafting bubble. That bubble stays open after the put, so the speed-up button is
-    // shown at once; last the hand taps the finished sour cream on the factory. Each phase has its own bubble.
+    // drags the sour cream from the first recipe straight into the first slot, which takes no touch of its
+    // own, so the drop lands on the crafting bubble. That bubble stays open after the put, so the speed-up
+    // button is shown at once; last the hand taps the finished sour cream on the factory. Each phase has its
+    // own bubble.
     {13,
-     {"flight camera_stage_13",
-      "show sheriff",
-      "play sheriff idle_1 loop",
+     {"flight camera_stage_13", "show sheriff", "play sheriff idle_1 loop",
       "jump sheriff tutorial_npc_track_stage_12.xml end",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_begin",
-      "tap milk_factory from top right",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_begin", "tap milk_factory from top right",
       "bubble sheriff *tutorial_stage_produce_sour_cream_do",
-      "drag ui_fan_item_0 to ui_factory from top right fading 1.00>0.00",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble",
-      "tap speedup_button_touch from top right",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_second",
-      "tap milk_factory from top right",
-      "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to ui_factory from top right fading 1.00>0.00", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble", "tap speedup_button_touch from top right",
+      "bubble sheriff gone", "bubble sheriff *tutorial_stage_produce_sour_cream_second",
+      "tap milk_factory from top right", "bubble sheriff gone"}},
     {14,
      {"flight camera_stage_14",
       "speech *tutorial_stage_buy_feed_mill_dialog_text",  // The purchase flow shows the bubble anew once the
