@@ -92,6 +92,17 @@ aim_of last_of(path_of path) {
   return [=](game_driver&, tutorial& ctx) { return path(ctx).back(); };
 }
 
+aim_of first_of(path_of path) {
+  return [=](game_driver&, tutorial& ctx) { return path(ctx).front(); };
+}
+
+// The first place on which the factory lays out what it has made.
+aim_of at_first_product_place(std::string_view type) {
+  return [=](game_driver&, tutorial& ctx) {
+    return ctx.engine.tools().get_first_placeholder_screen_pos(*ctx.first_object(type));
+  };
+}
+
 // While the tool's bubble is open.
 aimed_stroke sweep(std::string_view advice, std::string_view tool_bubble, path_of via) {
   return {advice, tool_bubble, last_of(via), via};
@@ -136,14 +147,41 @@ const pointing pointings[] = {
       {"*tutorial_stage_buy_cows_buy_cow_2", in_shop, at_share_of("cow_yard", 0.5, 0.45)},
       {"*tutorial_stage_buy_cows_buy_cow_3", in_shop, at_share_of("cow_yard", 0.5, 0.7)}}},
     {8,
-     {sweep("*tutorial_stage_feeding_cows_do", "ui_animal_bubble",
+     {{"*tutorial_stage_feeding_cows_begin", "", first_of(over_cows(qvn_object_state::animal_state_hungry))},
+      sweep("*tutorial_stage_feeding_cows_do", "ui_animal_bubble",
             over_cows(qvn_object_state::animal_state_hungry))}},
+    // The first producing cow and the speed-up button of her bubble, for the first cow and for the next.
+    {9,
+     {{"*tutorial_stage_accelerate_cows_begin", "",
+       first_of(over_cows(qvn_object_state::animal_state_make_product))},
+      {"*tutorial_stage_accelerate_cows_begin",
+       "ui_progress_bubble",
+       at_widget("ui_progress_bubble/speedup_button"),
+       {},
+       false},
+      {"*tutorial_stage_accelerate_cows_do", "",
+       first_of(over_cows(qvn_object_state::animal_state_make_product))},
+      {"*tutorial_stage_accelerate_cows_do",
+       "ui_progress_bubble",
+       at_widget("ui_progress_bubble/speedup_button"),
+       {},
+       false}}},
     {10,
-     {sweep("*tutorial_stage_harvesting_milk_do", "ui_animal_bubble",
+     {{"*tutorial_stage_harvesting_milk_begin", "",
+       first_of(over_cows(qvn_object_state::animal_state_product_ready))},
+      sweep("*tutorial_stage_harvesting_milk_do", "ui_animal_bubble",
             over_cows(qvn_object_state::animal_state_product_ready))}},
     // Two cells into the places beside and below the cow yard that the lessons build on.
     {12, {{"", in_shop, at_cell({8, 21})}}},
-    {13, {{"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0"), {}, false}}},
+    {13,
+     {{"*tutorial_stage_produce_sour_cream_begin", "", at_share_of("milk_factory", 0.5, 0.5)},
+      {"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0"), {}, false},
+      {"*tutorial_stage_produce_sour_cream_bubble",
+       "ui_factory",
+       at_widget("ui_factory/speedup_button_touch"),
+       {},
+       false},
+      {"*tutorial_stage_produce_sour_cream_second", "", at_first_product_place("milk_factory")}}},
     {14, {{"", in_shop, at_cell({14, 15})}}},
     {16,
      {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",

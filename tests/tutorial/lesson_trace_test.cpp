@@ -80,18 +80,30 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_buy_cows_buy_cow_3",
       "drag shop_item_cow to cow from top right fading 1.00>0.00",
       "bubble sheriff gone"}},
+    // The sheriff stands where lesson 7 left him; his idle list goes on with the loop that he already plays.
+    // The hand points two cells up from the first hungry cow's cell, at the corner of her cells on the yard,
+    // and sweeps the feed over those corners of the three cows.
     {8,
-     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
-      "bubble sheriff *tutorial_stage_feeding_cows_do"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
+      "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do",
+      "drag ui_fan_item_0 to cow_yard from top right fading 1.00>0.00", "bubble sheriff gone"}},
+    // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button
+    // while it is open: once under the first bubble, then for the two other cows under the second.
     {9,
-     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin",
-      "bubble sheriff *tutorial_stage_accelerate_cows_do"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin",
+      "tap cow from top right", "tap speedup_button from top right", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_accelerate_cows_do", "tap cow from top right",
+      "tap speedup_button from top right", "tap cow from top right", "tap speedup_button from top right",
+      "bubble sheriff gone"}},
+    // The hand points at the middle of the first cow whose milk is ready, then sweeps the pail over the
+    // middles of the three.
     {10,
-     {"flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin",
-      "bubble sheriff *tutorial_stage_harvesting_milk_do"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin",
+      "tap cow from top right", "bubble sheriff *tutorial_stage_harvesting_milk_do",
+      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00", "bubble sheriff gone"}},
     // The sheriff and the guest walk in while the HUD is locked; the hand points at her from the upper right;
     // after her name dialog she walks back along her parking route and says goodbye.
     {11,
@@ -125,12 +137,20 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_buy_milk_factory_bubble",
       "bubble sheriff *tutorial_stage_buy_milk_factory_second"},
      only_the_first_kinds},
+    // The camera flies before the sheriff appears where lesson 12's walk ended. The hand taps the factory and
+    // drags the sour cream from the first recipe straight into the first slot, which takes no touch of its
+    // own, so the drop lands on the crafting bubble. That bubble stays open after the put, so the speed-up
+    // button is shown at once; last the hand taps the finished sour cream on the factory. Each phase has its
+    // own bubble.
     {13,
-     {"flight camera_stage_13", "bubble sheriff *tutorial_stage_produce_sour_cream_begin",
+     {"flight camera_stage_13", "show sheriff", "play sheriff idle_1 loop",
+      "jump sheriff tutorial_npc_track_stage_12.xml end",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_begin", "tap milk_factory from top right",
       "bubble sheriff *tutorial_stage_produce_sour_cream_do",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_second"},
-     only_the_first_kinds},
+      "drag ui_fan_item_0 to ui_factory from top right fading 1.00>0.00", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble", "tap speedup_button_touch from top right",
+      "bubble sheriff gone", "bubble sheriff *tutorial_stage_produce_sour_cream_second",
+      "tap milk_factory from top right", "bubble sheriff gone"}},
     {14,
      {"flight camera_stage_14",
       "speech *tutorial_stage_buy_feed_mill_dialog_text",  // The purchase flow shows the bubble anew once the
@@ -215,13 +235,14 @@ class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<devi
 TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
   const auto& [row, seen, unchecked] = std::get<1>(GetParam());
   lesson_trace trace(game, named_in(seen, " *"), named_in(seen, " camera_stage"));
-  follower player = reading_follower(game);
-  player.also = [&, read = player.also, begun = false]() mutable {
+  // Every frame, also those of the player's own strokes, up to the one in which the next row starts.
+  game.after_step = [&, begun = false]() mutable {
+    if (current_row(game) > row) return;
     if (!std::exchange(begun, current_row(game) == row) && begun) trace.lines.clear();
     trace.look();
-    return read();
   };
-  player.play_to_row(row + 1);
+  reading_follower(game).play_to_row(row + 1);
+  game.after_step = nullptr;
   EXPECT_EQ(without_kinds(trace.lines, unchecked), seen);
 }
 
