@@ -131,9 +131,9 @@ task<> meet_jill(tutorial& ctx, const lesson_texts& texts) {
   auto bubble = ctx.show_npc_bubble(sheriff, {.text = texts["*sheriff_message2"], .left = true});
   co_await lead_through_friends_panel(ctx);
   bubble.destroy();
-  hidden.end();
   dismiss_sheriff(ctx, sheriff);
   jill->destroy();
+  hidden.end();
 }
 
 task<> travel_to_friend(tutorial& ctx) {
