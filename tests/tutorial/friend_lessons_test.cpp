@@ -1,8 +1,10 @@
 #include "engine/game_state.h"
 #include "engine/windows.h"
+#include "field/visitors/npc_configs.h"
 #include "field/visitors/npc_logic.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lesson_trace.h"
 
 namespace brek::test {
 namespace {
@@ -82,19 +84,61 @@ TEST_F(friend_lesson_strays, closing_the_panel_still_leads_to_mery) {
   player.play_to_row(22);
 }
 
-class jill_among_visitors : public with_lessons<game_test> {};
+class jill_among_visitors : public with_lessons<game_test> {
+ protected:
+  // Each waits at its place with its order.
+  void park(const std::vector<std::string_view>& kinds) {
+    visitor_manager& npc_logic = ctx().actors.npc_logic;
+    for (const auto kind : kinds) {
+      npc_logic.create_new_npc(kind);
+      game.run_until([&] { return npc_logic.npc_visual(kind) && npc_logic.npc_visual(kind)->is_active(); },
+                     kind);
+    }
+  }
+
+  void start() {
+    quests().activate(10053);
+    runner().reset();
+  }
+};
+
+// A visitor of every kind: Mery and the sheriff are the lesson's own, the sheriff visitor is borrowed for
+// the scene, and all but the townswoman are hidden for it. Once the panel has closed, the lesson's Mery
+// goes and the hidden ones are seen again, without their order bubbles.
+TEST_F(jill_among_visitors, the_lesson_hides_the_kinds_that_it_names) {
+  park({npc_configs::supported_npc.begin(), npc_configs::supported_npc.end()});
+  lesson_trace trace(game, {}, {});
+  trace.look();
+  trace.lines.clear();
+  player.also = [&] {
+    trace.look();
+    return false;
+  };
+  start();
+  player.play_until([&] { return runner().is_active(); }, "the lesson");
+  player.play_until([&] { return !runner().is_active(); }, "the lesson's end");
+  trace.look();
+  std::vector<std::string> seen;
+  for (const auto& line : trace.lines) {
+    if (kind_of(line) == kind::character || kind_of(line) == kind::walk) seen.push_back(line);
+  }
+  // The visitors who stand idle show their orders again as they please: the lesson hides their bubbles
+  // only where it hides them. The sheriff goes back to his stroll before the lesson's Mery leaves, and the
+  // hidden ones are seen again only then.
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "hide sheriff bubble", "walk sheriff sheriff_track_npc_53.xml", "show jill",
+                      "walk jill jill_track_npc_53.xml", "show jill bubble", "show townsman bubble",
+                      "hide jill", "hide country_girl", "hide townsman",
+                      "jump sheriff sheriff_track_npc_53.xml end", "walk sheriff npc_track_walk_1_3.xml",
+                      "hide jill", "show jill", "show country_girl", "show townsman"}));
+}
 
 TEST_F(jill_among_visitors, they_are_hidden_and_get_their_taps_back) {
   visitor_manager& npc_logic = ctx().actors.npc_logic;
   const auto kinds = {"sheriff", "country_girl"};
-  for (const auto* kind : kinds) {
-    npc_logic.create_new_npc(kind);
-    game.run_until([&] { return npc_logic.npc_visual(kind) && npc_logic.npc_visual(kind)->is_active(); },
-                   kind);
-  }
+  park({"sheriff", "country_girl"});
   const auto object = [&](const char* kind) { return npc_logic.npc_visual(kind)->object; };
-  quests().activate(10053);
-  runner().reset();
+  start();
 
   player.play_until([&] { return game.shown("ui_friends_panel"); }, "the panel");
   EXPECT_TRUE(object("sheriff")->is_model_visible("main"));

@@ -11,6 +11,7 @@
 #include "support/whole_tutorial.h"
 #include "trade/orders/wagon_logic.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lessons/moving_lesson.h"
 #include "tutorial/plot_paths.h"
 
 namespace brek::test {
@@ -57,6 +58,11 @@ aim_of at_first_column_end(qvn_object_state state) {
                                                ctx.engine.tools().get_selected_object());
     return cell_center(ctx.engine, columns.front().back().position);
   };
+}
+
+screen_point at_move_target(game_driver&, tutorial& ctx) {
+  return ctx.engine.scene_view().field_point_to_screen(
+      move_target_of(*ctx.first_object("milk_factory")).middle);
 }
 
 // Three points right of the wagon's placeholder and three below it.
@@ -187,8 +193,16 @@ const pointing pointings[] = {
      {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",
             over_plots(qvn_object_state::plot_state_empty))}},
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
+    // The market, its close button, and the copy of the home button that lies over the real one.
     {21,
-     {{"*tutorial_stage_visit_jill_market_sheriff_message", "", at_share_of("market", 1 / 2.4, 1 / 1.6)}}},
+     {{"*tutorial_stage_visit_jill_market_sheriff_message", "", at_share_of("market", 1 / 2.4, 1 / 1.6)},
+      {"", "ui_market", at_widget("ui_market/close_button"), {}, false},
+      {"", "button_home_copy", at_widget("button_home"), {}, false}}},
+    // The milk factory is held at its middle, then put on the place beside it that the lesson has opened.
+    {22,
+     {{"*tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move", "",
+       at_share_of("milk_factory", 0.5, 0.5)},
+      {"*tutorial_stage_put_to_rights_sheriff_message_move", "", at_move_target}}},
     {23,
      {{"*tutorial_stage_market_bubble", "", at_share_of("market", 1.0 / 3, 1.0 / 3)},
       {"", "ui_market", at_widget("ui_market/close_button")}}},

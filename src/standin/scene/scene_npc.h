@@ -16,6 +16,7 @@ class scene_npc : public scene_object, public brek_npc_interactive_object {
   void attach_widget(widget& attached, world_position offset, bool left) override;
 
   void update(milliseconds elapsed) override;
+  void leaves_sight() override { look_at_bubbles(); }
   // Reports what its bubbles say.
   void look_at_bubbles();
 

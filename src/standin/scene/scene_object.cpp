@@ -90,7 +90,9 @@ void scene_object::put_on_field() {
 
 void scene_object::report_sight() {
   const bool seen = on_field_ && is_live() && visible_ && (models_.empty() || models_.front()->visible);
-  if (seen == std::exchange(seen_, seen)) return;
+  if (seen == seen_) return;
+  if (!seen) leaves_sight();
+  seen_ = seen;
   scene_.seen.add(concat(seen ? "show " : "hide ", label()));
 }
 

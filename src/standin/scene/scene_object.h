@@ -77,6 +77,8 @@ class scene_object : public virtual brek3d_interactive_object {
   void play_sound(std::string_view name) override { scene_.records.play_sound(name); }
 
   virtual void update(milliseconds elapsed);
+  // Last words of what goes out of sight with it, such as a bubble.
+  virtual void leaves_sight() {}
   void put_on_field();
   void close();
   void click(screen_point point);

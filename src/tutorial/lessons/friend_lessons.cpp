@@ -106,18 +106,23 @@ task<> meet_jill(tutorial& ctx, const lesson_texts& texts) {
     visitor->object->show_bubble(false);
     visitor->object->reset();
   }
-  const auto sheriff = co_await ctx.show_npc(walker("sheriff", "sheriff_track_npc_53.xml"),
-                                             {.nofocus = true, .background_mode = true});
+  constexpr auto sheriff_track = "sheriff_track_npc_53.xml";
+  const auto walking =
+      co_await ctx.show_npc(walker("sheriff", sheriff_track), {.nofocus = true, .background_mode = true});
   const auto jill = ctx.npcs.create_npc(walking_jill());
   jill->do_action(npc_action::show);
   co_await fly(ctx, "camera_stage_53");
   co_await jill->wait_action_complete();
   jill->do_action(npc_action::idle);
-  co_await sheriff->wait_action_complete();
+  co_await walking->wait_action_complete();
 
   take_screen(ctx, true);
   auto hud_lock = lock_hud(ctx);
-  auto hidden = hide_all_npc(ctx, *sheriff);
+  auto hidden = hide_all_npc(ctx, *walking);
+  // From here on he stands at the end of his track, wherever his walk was left.
+  const auto sheriff = ctx.npcs.get_npc({.type = "sheriff", .show = {stand_at_end_of(sheriff_track)}});
+  sheriff->do_action(npc_action::show);
+  sheriff->do_action(npc_action::idle);
   co_await wait_tap_on_jill(ctx, texts, sheriff, jill);
   co_await say(ctx, jill_says(texts["*girl_greeting"]));
   co_await say(ctx, {"sheriff", texts["*dialog"], "sheriff_1"});
@@ -126,9 +131,9 @@ task<> meet_jill(tutorial& ctx, const lesson_texts& texts) {
   auto bubble = ctx.show_npc_bubble(sheriff, {.text = texts["*sheriff_message2"], .left = true});
   co_await lead_through_friends_panel(ctx);
   bubble.destroy();
-  hidden.end();
   dismiss_sheriff(ctx, sheriff);
   jill->destroy();
+  hidden.end();
 }
 
 task<> travel_to_friend(tutorial& ctx) {
