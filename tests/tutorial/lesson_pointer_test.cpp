@@ -1,5 +1,6 @@
 #include "engine/concat.h"
 #include "engine/field_tools.h"
+#include "field/visitors/npc_logic.h"
 #include "standin/guidance/cursor_node.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/field_input.h"
@@ -63,6 +64,11 @@ aim_of at_first_column_end(qvn_object_state state) {
 screen_point at_move_target(game_driver&, tutorial& ctx) {
   return ctx.engine.scene_view().field_point_to_screen(
       move_target_of(*ctx.first_object("milk_factory")).middle);
+}
+
+// The middle of the visitor of that kind, as the engine frames her.
+screen_point at_visitor(game_driver&, tutorial& ctx) {
+  return ctx.actors.npc_logic.npc_visual("country_girl")->object->get_screen_rect().center();
 }
 
 // Three points right of the wagon's placeholder and three below it.
@@ -192,6 +198,13 @@ const pointing pointings[] = {
     {16,
      {sweep("*tutorial_stage_plant_clover_seed_do", "ui_seeding_bubble",
             over_plots(qvn_object_state::plot_state_empty))}},
+    {17,
+     {{"*tutorial_stage_talk_to_country_girl_sheriff_message", "", at_visitor},
+      {"", "ui_person_order", at_widget("ui_person_order/btn1"), {}, false}}},
+    // The board at two fifths of its width and three fifths of its height, then the first sheet.
+    {18,
+     {{"*tutorial_stage_order_board_bubble", "", at_share_of("orders_board", 0.4, 0.6)},
+      {"", "ui_orders", at_widget("ui_orders/contract_cell_0"), {}, false}}},
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
     // The market, its close button, and the copy of the home button that lies over the real one.
     {21,

@@ -6,6 +6,7 @@
 #include "engine/concat.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
+#include "standin/scene/field_input.h"
 #include "standin/server/order_book.h"
 #include "standin/windows/screen.h"
 
@@ -115,6 +116,13 @@ std::string lesson_trace::seen(const standin::sighting& each) const {
   return concat(line.substr(0, text), said == "gone" ? std::string(said) : key_of(said));
 }
 
+bool lesson_trace::is_corner_of_touched(screen_point from, screen_point touch) const {
+  const field_object* touched = game_.get<standin::field_input>().object_at(touch);
+  if (!touched) return false;
+  const rectangle area = game_.engine().scene_view().get_screen_rect(*touched);
+  return std::hypot(from.x - area.x, from.y - area.top()) < 1;
+}
+
 // The sides of a touch from which the demonstrations bring the hand in.
 std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_view line_of_stroke) const {
   const screen_point touch = drawn.path.front(), lift = drawn.path.back();
@@ -128,7 +136,9 @@ std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_
     line += is(200, 100)     ? " from top right"
             : is(-200, 100)  ? " from top left"
             : is(-200, -100) ? " from bottom left"
-                             : concat(" from ", std::lround(off.x), ",", std::lround(off.y), " away");
+            : is_corner_of_touched(*drawn.from, touch)
+                ? " from its top left corner"
+                : concat(" from ", std::lround(off.x), ",", std::lround(off.y), " away");
   }
   const auto fading = line_of_stroke.find(" fading");
   return fading == std::string_view::npos ? line : concat(line, line_of_stroke.substr(fading));

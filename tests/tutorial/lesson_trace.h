@@ -36,7 +36,8 @@ std::string_view kind_of(std::string_view line);
 // - A flight is named by the file whose last leg ends where the camera looks, in as long as the flight took.
 // - A text is named by its key where it is one of `keys`, otherwise quoted.
 // - A stroke reads "tap TARGET" or "drag TARGET to TARGET", then "from top right" (or "top left", "bottom
-//   left") where the hand flew in from that side of its touch as far as the demonstrations place it, and
+//   left") where the hand flew in from that side of its touch as far as the demonstrations place it, or
+//   "from its top left corner" where it flew in from that corner of the field object that it touches, and
 //   "fading A>B" with the trail's opacity when it began and when it had faded or gone.
 // - A target is what the engine saw under the touch and the lift (`sightings::what_is_at`), and the arrow is
 //   "over" what lies at the point that it marks.
@@ -70,6 +71,8 @@ class lesson_trace {
   std::string flight_name(seconds took);
   std::string key_of(std::string_view text) const;
   std::string seen(const standin::sighting& each) const;
+  // Whether `from` is the top left corner of the field object under `touch`.
+  bool is_corner_of_touched(screen_point from, screen_point touch) const;
   std::string stroke_line(const standin::stroke& drawn, std::string_view line_of_stroke) const;
 
   game_driver& game_;
