@@ -185,27 +185,17 @@ const lesson_case lessons[] = {
       "speech *tutorial_stage_put_to_rights_sheriff_message_pigs"},
      only_the_first_kinds},
     // The market lesson on a farm just loaded, whose wagon stands back at the board. The lesson's own sheriff
-    // walks in; the hand shows the market from the upper right of a point a third into it, and once the market
-    // is open the bubble goes and the hand shows its close button from the lower left. He stays where he
-    // stopped.
+    // walks in; the hand shows the market from the upper right of a point a third into it, and once the
+    // market is open the bubble goes and the hand shows its close button from the lower left. He stays where
+    // he stopped.
     {23,
-     {"show wagon_1",
-      "hide wagon_1 click_fx",
-      "play wagon_1 run_back",
-      "show sheriff",
-      "play sheriff move loop",
-      "walk sheriff tutorial_npc_track_stage_66.xml",
-      "flight camera_stage_66",
-      "play sheriff idle_1 loop",
-      "bubble sheriff *tutorial_stage_market_bubble",
-      "tap market from top right",
-      "open ui_market",
-      "bubble sheriff gone",
-      "tap close_button from bottom left",
-      "close ui_market"}},
-    // The newspaper lesson: the sheriff walks his route and is set at its end. The hand shows the close button
-    // only after three seconds of reading. His walk off the farm begins in the frame in which the next row
-    // does (the lesson's own test sees it). The wagon's return ends when the bundle's timing has it.
+     {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
+      "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_66.xml", "flight camera_stage_66",
+      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_market_bubble", "tap market from top right",
+      "open ui_market", "bubble sheriff gone", "tap close_button from bottom left", "close ui_market"}},
+    // The newspaper lesson: the sheriff walks his route and is set at its end. The hand shows the close
+    // button only after three seconds of reading. His walk off the farm begins in the frame in which the next
+    // row does (the lesson's own test sees it). The wagon's return ends when the bundle's timing has it.
     {24,
      {"show wagon_1",
       "hide wagon_1 click_fx",
@@ -231,30 +221,16 @@ const lesson_case lessons[] = {
     // the runner, finding the boatman's lesson unable to start, ends the guidance and removes its characters
     // in the next row's first frame.
     {25,
-     {"show wagon_1",
-      "hide wagon_1 click_fx",
-      "play wagon_1 run_back",
-      "show sheriff",
-      "play sheriff move loop",
-      "walk sheriff tutorial_npc_track_stage_68.xml",
-      "flight camera_stage_68",
-      "play sheriff idle_1 loop",
-      "bubble sheriff *tutorial_stage_sawmill_bubble",
+     {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
+      "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_68.xml", "flight camera_stage_68",
+      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_sawmill_bubble",
       "tap board_sawmill_buildsite from top right"}},
     // The boatman sails in as the farm loads; the camera flies to the berth while he comes, and he greets the
     // player once moored, with his bubble up. The wagon's return ends when the bundle's timing has it.
     {26,
-     {"show wagon_1",
-      "hide wagon_1 click_fx",
-      "play wagon_1 run_back",
-      "show boatman",
-      "play boatman walk_in",
-      "flight camera_stage_100",
-      "play wagon_1 idle loop",
-      "sound carriage_stop",
-      "play boatman idle loop",
-      "show boatman bubble",
-      "speech *tutorial_stage_hunter_welcome_dialog"}},
+     {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show boatman",
+      "play boatman walk_in", "flight camera_stage_100", "play wagon_1 idle loop", "sound carriage_stop",
+      "play boatman idle loop", "show boatman bubble", "speech *tutorial_stage_hunter_welcome_dialog"}},
     // The lesson opens the search and returns in the frame in which it starts, and by that frame's end the
     // runner has moved on to the next row: what it shows, the search window, begins the next row's record.
     {27, {}},
