@@ -85,9 +85,14 @@ class lesson_trace {
   bool blinks_ = false;
   bool board_in_tutor_ = false;
   std::string speech_;
-  std::vector<std::pair<std::string, bool>> windows_{
-      {"ui_name_your_farm", false}, {"ui_friends_panel", false}, {"ui_market", false},
-      {"ui_orders", false},         {"ui_mailbox_dlg", false},   {"ui_person_order", false}};
+  std::vector<std::pair<std::string, bool>> windows_{{"ui_name_your_farm", false},
+                                                     {"ui_friends_panel", false},
+                                                     {"ui_market", false},
+                                                     {"ui_orders", false},
+                                                     {"ui_mailbox_dlg", false},
+                                                     {"ui_person_order", false},
+                                                     {"ui_barn_silo_tabwidget", false},
+                                                     {"ui_main_hunter", false}};
 };
 
 // The lines of the kinds that a case leaves unchecked taken out. A case checks every kind unless it names
