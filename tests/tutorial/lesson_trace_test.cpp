@@ -362,15 +362,17 @@ const lesson_case lessons[] = {
     // The market lesson on a farm just loaded, whose wagon stands back at the board. The lesson's own sheriff
     // walks in; the hand shows the market from the upper right of a point a third into it, and once the
     // market is open the bubble goes and the hand shows its close button from the lower left. He stays where
-    // he stopped.
+    // he stopped until the runner, between this row's quest and the next one's, ends the guidance and
+    // removes its characters.
     {23,
      {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
       "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_66.xml", "flight camera_stage_66",
       "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_market_bubble", "tap market from top right",
-      "open ui_market", "bubble sheriff gone", "tap close_button from bottom left", "close ui_market"}},
+      "open ui_market", "bubble sheriff gone", "tap close_button from bottom left", "close ui_market",
+      "hide sheriff"}},
     // The newspaper lesson: the sheriff walks his route and is set at its end. The hand shows the close
-    // button only after three seconds of reading. His walk off the farm begins in the frame in which the next
-    // row does (the lesson's own test sees it). The wagon's return ends when the bundle's timing has it.
+    // button only after three seconds of reading; once it is closed he walks off the farm. The wagon's return
+    // ends when the bundle's timing has it.
     {24,
      {"show wagon_1",
       "hide wagon_1 click_fx",
@@ -391,7 +393,9 @@ const lesson_case lessons[] = {
       "sound mail_paper",  // The paper opens at its first page once the ads have come.
       "tap close_button from bottom left",
       "sound button_click",
-      "close ui_mailbox_dlg"}},
+      "close ui_mailbox_dlg",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_out_stage_67.xml"}},
     // The lesson ends as soon as the build site's window is up, which it leaves open; the sheriff stays until
     // the runner, finding the boatman's lesson unable to start, ends the guidance and removes its characters
     // in the next row's first frame.
@@ -399,16 +403,16 @@ const lesson_case lessons[] = {
      {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
       "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_68.xml", "flight camera_stage_68",
       "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_sawmill_bubble",
-      "tap board_sawmill_buildsite from top right"}},
+      "tap board_sawmill_buildsite from top right", "bubble sheriff gone", "hide sheriff"}},
     // The boatman sails in as the farm loads; the camera flies to the berth while he comes, and he greets the
     // player once moored, with his bubble up. The wagon's return ends when the bundle's timing has it.
     {26,
      {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show boatman",
       "play boatman walk_in", "flight camera_stage_100", "play wagon_1 idle loop", "sound carriage_stop",
       "play boatman idle loop", "show boatman bubble", "speech *tutorial_stage_hunter_welcome_dialog"}},
-    // The lesson opens the search and returns in the frame in which it starts, and by that frame's end the
-    // runner has moved on to the next row: what it shows, the search window, begins the next row's record.
-    {27, {}},
+    // The lesson opens the search and returns in the frame in which it starts; by that frame's end the runner
+    // has moved on to the next row, whose record begins with the same window.
+    {27, {"open ui_barn_silo_tabwidget"}},
     // The search chosen, the boat sails out and is gone; the paused lesson leaves the farm to its visitors
     // (who come, park and stroll as the visitors' timing has them) until the boat is back near the berth. The
     // camera flies there, the goods open once he has moored, and a purchase sends him out again; the last
