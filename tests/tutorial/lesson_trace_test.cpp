@@ -128,15 +128,36 @@ const lesson_case lessons[] = {
       "walk country_girl tutorial_npc_parking_girl.xml back",
       "speech *tutorial_stage_rename_farm_end",
       "close ui_name_your_farm"}},
+    // The sheriff walks to his spot during the flight, and the standing record puts him there again. The
+    // purchase flow: the shop button shown from the upper left, the bubble shown anew once the item is
+    // marked, the drag to the cell two into the factory's place and the arrow over it while it is placed.
+    // The building flow puts the sheriff at his spot once more in the frame in which the purchase's bubble
+    // goes (bubbles are looked at after the other reports); then the site, the speed-up button, the finish.
     {12,
-     {"flight camera_stage_12",
-      "speech *tutorial_stage_buy_milk_factory_dialog_text",  // The purchase flow shows the bubble anew once
-                                                              // the item is marked.
+     {"show sheriff",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_stage_12.xml",
+      "flight camera_stage_12",
+      "play sheriff idle_1 loop",
+      "jump sheriff tutorial_npc_track_stage_12.xml end",
+      "jump sheriff tutorial_npc_track_stage_12.xml end",
+      "speech *tutorial_stage_buy_milk_factory_dialog_text",
       "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "drag shop_item_milk_factory to cell 8,21 from top right fading 1.00>0.00",
+      "arrow over cell 8,21",
+      "arrow gone",
+      "jump sheriff tutorial_npc_track_stage_12.xml end",
+      "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_milk_factory_bubble",
-      "bubble sheriff *tutorial_stage_buy_milk_factory_second"},
-     only_the_first_kinds},
+      "tap milk_factory_buildsite from top right",
+      "tap speedup_button from top right",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_second",
+      "tap milk_factory_buildsite from top right",
+      "bubble sheriff gone"}},
     // The camera flies before the sheriff appears where lesson 12's walk ended. The hand taps the factory and
     // drags the sour cream from the first recipe straight into the first slot, which takes no touch of its
     // own, so the drop lands on the crafting bubble. That bubble stays open after the put, so the speed-up
@@ -151,26 +172,74 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_produce_sour_cream_bubble", "tap speedup_button_touch from top right",
       "bubble sheriff gone", "bubble sheriff *tutorial_stage_produce_sour_cream_second",
       "tap milk_factory from top right", "bubble sheriff gone"}},
+    // As the milk factory, below the yard.
     {14,
-     {"flight camera_stage_14",
-      "speech *tutorial_stage_buy_feed_mill_dialog_text",  // The purchase flow shows the bubble anew once the
-                                                           // item is marked.
+     {"show sheriff",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_stage_14.xml",
+      "flight camera_stage_14",
+      "play sheriff idle_1 loop",
+      "jump sheriff tutorial_npc_track_stage_14.xml end",
+      "jump sheriff tutorial_npc_track_stage_14.xml end",
+      "speech *tutorial_stage_buy_feed_mill_dialog_text",
       "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "drag shop_item_feed_mill to cell 14,15 from top right fading 1.00>0.00",
+      "arrow over cell 14,15",
+      "arrow gone",
+      "jump sheriff tutorial_npc_track_stage_14.xml end",
+      "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_feed_mill_bubble",
-      "bubble sheriff *tutorial_stage_buy_feed_mill_second"},
-     only_the_first_kinds},
+      "tap feed_mill_buildsite from top right",
+      "tap speedup_button from top right",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_second",
+      "tap feed_mill_buildsite from top right",
+      "bubble sheriff gone"}},
+    // The sheriff, just made, is hurried, yet his walk ends after the flight (the bundle's timing). Three
+    // passes of the purchase flow, each to the cell two right of the second column's next plot, from its top;
+    // the flow's end takes the bubble.
     {15,
-     {"flight camera_stage_15",
-      "speech *tutorial_stage_buy_plots_dialog",  // Asking to open the shop, and again once the plot is
-                                                  // marked, for each of three plots.
-      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble", "bubble sheriff *tutorial_stage_buy_plots_bubble"},
-     only_the_first_kinds},
+     {"show sheriff",
+      "play sheriff move loop",
+      "walk sheriff tutorial_npc_track_stage_15.xml",
+      "flight camera_stage_15",
+      "play sheriff idle_1 loop",
+      "speech *tutorial_stage_buy_plots_dialog",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "drag shop_item_farm_plot to cell 26,17 from top right fading 1.00>0.00",
+      "arrow over cell 26,17",
+      "arrow gone",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "drag shop_item_farm_plot to cell 26,15 from top right fading 1.00>0.00",
+      "arrow over cell 26,15",
+      "arrow gone",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "tap button_shop from top left",
+      "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "drag shop_item_farm_plot to cell 26,13 from top right fading 1.00>0.00",
+      "arrow over cell 26,13",
+      "arrow gone",
+      "bubble sheriff gone"}},
+    // The flight waits for the sheriff's walk. The advice for the open seeding bubble has the same words, so
+    // the bubble does not change: the hand points at the last plot of the first column, then sweeps the seed
+    // from the bubble over the empty plots.
     {16,
-     {"flight camera_stage_16", "bubble sheriff *tutorial_stage_plant_clover_seed_begin"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_15.xml",
+      "play sheriff idle_1 loop", "flight camera_stage_16",
+      "bubble sheriff *tutorial_stage_plant_clover_seed_begin", "tap farm_plot from top right",
+      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00", "bubble sheriff gone"}},
     // She arrives on her own first walk-in route, and in that frame the lesson turns her to her parking spot;
     // her order bubble, which shows only once a visitor has parked, comes when she stands. The order dialog
     // opens with her voice, and while the thanks are on screen the server's answer takes her bubble.

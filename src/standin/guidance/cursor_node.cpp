@@ -157,7 +157,7 @@ void cursor_node::drop_carried() {
 
 void cursor_node::touch_changed(bool was_down) {
   if (is_down() == was_down) return;
-  is_down() ? watch_.touches(tip()) : watch_.lifts();
+  is_down() ? watch_.touches(tip()) : watch_.lifts(tip());
 }
 
 void cursor_node::register_callback(std::string_view name, callback function) {

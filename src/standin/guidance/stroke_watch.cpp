@@ -57,8 +57,11 @@ void stroke_watch::passes(screen_point point) {
   if (down_ && !near(drawn_->path.back(), point)) drawn_->path.push_back(point);
 }
 
-void stroke_watch::lifts() {
+// The path ends where the hand lifts, even when that lies too near the last point passed to be kept as one.
+void stroke_watch::lifts(screen_point point) {
   if (!std::exchange(down_, false)) return;
+  if (drawn_->path.size() > 1 && near(drawn_->path.back(), point)) drawn_->path.pop_back();
+  drawn_->path.push_back(point);
   drawn_->lifted = seen_.what_is_at(drawn_->path.back());
   if (drawn_ && drawn_->trail.empty()) report();
 }

@@ -18,7 +18,7 @@ class stroke_watch {
   // While it touches: a move that begins elsewhere, and each point that it passes.
   void jumps_to(screen_point point);
   void passes(screen_point point);
-  void lifts();
+  void lifts(screen_point point);
   // Each frame, with the trail's opacity while there is a trail.
   void sees_trail(std::optional<double> opacity);
   void stops();
