@@ -82,12 +82,12 @@ const lesson_case lessons[] = {
       "bubble sheriff gone"}},
     // The sheriff stands where lesson 7 left him; his idle list goes on with the loop that he already plays.
     // The hand points two cells up from the first hungry cow's cell, at the corner of her cells on the yard,
-    // and sweeps the feed over those corners of the three cows.
+    // and sweeps the feed over those corners of the three cows, lifting on the last one's.
     {8,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
       "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
       "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do",
-      "drag ui_fan_item_0 to cow_yard from top right fading 1.00>0.00", "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00", "bubble sheriff gone"}},
     // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button
     // while it is open: once under the first bubble, then for the two other cows under the second.
     {9,
