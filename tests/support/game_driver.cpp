@@ -63,7 +63,10 @@ void game_driver::restart() {
   start();
 }
 
-void game_driver::step() { engine_->step(frame); }
+void game_driver::step() {
+  engine_->step(frame);
+  if (after_frame) after_frame();
+}
 
 void game_driver::run_for(seconds time) {
   for (milliseconds passed{}; passed < std::chrono::round<milliseconds>(time); passed += frame) step();

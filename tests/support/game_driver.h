@@ -44,6 +44,8 @@ class game_driver {
   void restart();
 
   void step();
+  // Called after every frame, for a test that watches the screen change.
+  std::function<void()> after_frame;
   void run_for(seconds time);
   void run_until(const std::function<bool()>& condition, std::string_view what, seconds limit = 120s);
   // Until the server has answered everything and the loader is done.
