@@ -44,7 +44,7 @@ class game_driver {
   void restart();
 
   void step();
-  // Called after every frame.
+  // Called after every frame, for a test that watches the screen change.
   std::function<void()> after_step;
   void run_for(seconds time);
   void run_until(const std::function<bool()>& condition, std::string_view what, seconds limit = 120s);

@@ -1,9 +1,11 @@
 #include "engine/guidance.h"
 #include "field/visitors/npc_logic.h"
+#include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
 #include "support/allocations.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lesson_trace.h"
 
 namespace brek::test {
 namespace {
@@ -98,6 +100,36 @@ TEST_P(sowing_lesson, the_corn_is_sown_and_the_sheriff_tells_of_the_yield) {
   EXPECT_THAT(game.caption("content_area/text"), HasSubstr("two plants"));
   finish();
   EXPECT_EQ(objects_in("farm_plot", plot_state_growing), 6);
+}
+
+// The hand stays away for two seconds, and a player who has opened the seeding bubble by then is shown the
+// sweep first.
+TEST_P(sowing_lesson, a_bubble_opened_in_the_first_two_seconds_is_met_with_the_sweep) {
+  const std::string begin = game.get<standin::localization>().load("*tutorial_stage_seeding_crops_begin");
+  game.run_until([&] { return game.shown("ui_tutorial_npc_bubble") && advice() == begin; }, "the advice");
+  const seconds advised = game.server().now();
+  lesson_trace trace(game, {"*tutorial_stage_seeding_crops_do"}, {});
+  trace.look();
+  trace.lines.clear();
+  bool hand_too_soon = false;
+  game.after_step = [&] {
+    trace.look();
+    hand_too_soon |= game.server().now() - advised < 2s && game.shown("tutorial_cursor");
+  };
+  const field_object plot = ctx().get_objects("farm_plot", plot_state_empty).front();
+  tap_at_cursor(ctx().engine.scene_view().get_screen_rect(plot).center());
+  ASSERT_TRUE(game.shown("ui_seeding_bubble"));
+
+  const auto stroked = [&] {
+    return std::ranges::find(trace.lines, kind::stroke, kind_of) != trace.lines.end();
+  };
+  game.run_until(stroked, "the first stroke");
+  game.after_step = nullptr;
+  EXPECT_FALSE(hand_too_soon);
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{"bubble sheriff *tutorial_stage_seeding_crops_do",
+                                      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00"}));
+  finish();
 }
 
 TEST_P(feeding_lesson, all_cows_are_fed) {

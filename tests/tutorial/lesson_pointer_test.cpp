@@ -30,6 +30,7 @@ struct aimed_stroke {
   aim_of aim;
   path_of via;
   bool on_field = true;  // Else at a window, which the field's sign cannot cover.
+  aim_of touch = {};     // Where the stroke begins, where that is given.
 };
 
 struct pointing {
@@ -115,9 +116,12 @@ aim_of at_first_product_place(std::string_view type) {
   };
 }
 
-// While the tool's bubble is open.
+// While the tool's bubble is open, from the tool in it.
 aimed_stroke sweep(std::string_view advice, std::string_view tool_bubble, path_of via) {
-  return {advice, tool_bubble, last_of(via), via};
+  const aim_of at_tool = [tool = concat(tool_bubble, "/ui_fan_item_0")](game_driver& game, tutorial&) {
+    return game.at(tool).screen_rect().center();
+  };
+  return {advice, tool_bubble, last_of(via), via, true, at_tool};
 }
 
 struct nearest_pass {
@@ -145,6 +149,10 @@ constexpr auto in_shop = "ui_shop";
 constexpr std::string_view widest_name = "🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄";
 
 const pointing pointings[] = {
+    // The middle of each ruin's site.
+    {2, {{"*tutorial_stage_restore_bcd_bubble", "", at_share_of("big_family_house_buildsite", 0.5, 0.5)}}},
+    {3, {{"*tutorial_stage_restore_barn_bubble", "", at_share_of("barn_buildsite", 0.5, 0.5)}}},
+    {4, {{"*tutorial_stage_restore_silo_bubble", "", at_share_of("silo_buildsite", 0.5, 0.5)}}},
     {5,
      {{"*tutorial_stage_harvesting_crops_begin", "", at_first_column_end(qvn_object_state::plot_state_ripe)},
       sweep("*tutorial_stage_harvesting_crops_do", "ui_harvesting_bubble",
@@ -311,8 +319,14 @@ TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
     const std::string what = concat(stroke.advice, " ", stroke.window);
     reader.play_until([&] { return is_shown(stroke) && hand_touches(); }, what);
     const screen_point expected = stroke.aim(game, ctx());
+    const std::optional<screen_point> touch =
+        stroke.touch ? std::optional(stroke.touch(game, ctx())) : std::nullopt;
     const screen_path via = stroke.via ? stroke.via(ctx()) : screen_path{};
     const screen_path path = this->stroke();
+    if (touch) {
+      EXPECT_NEAR(path.front().x, touch->x, 1) << what;
+      EXPECT_NEAR(path.front().y, touch->y, 1) << what;
+    }
     EXPECT_NEAR(path.back().x, expected.x, 1) << what;
     EXPECT_NEAR(path.back().y, expected.y, 1) << what;
     if (stroke.on_field) expect_sign_clear_of(expected, what);

@@ -34,23 +34,40 @@ const lesson_case lessons[] = {
     {1,
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_1.xml",
       "flight camera_stage_1", "play sheriff idle_1 loop", "speech *tutorial_stage_welcome_dialog"}},
+    // The farm begins at this row, so the sheriff is made anew and put where the welcome left him; the idle
+    // list comes behind the looping idle that he already plays, and is not seen. The house builds itself once
+    // its site is put.
     {2,
-     {"flight camera_stage_2_2", "bubble sheriff *tutorial_stage_restore_bcd_bubble"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_1.xml end",
+      "flight camera_stage_2_2", "bubble sheriff *tutorial_stage_restore_bcd_bubble",
+      "tap big_family_house_buildsite from top right", "bubble sheriff gone"}},
+    // A sheriff made anew is hurried by two seconds; whether his walk ends before the flight is the bundle's
+    // timing. The barn, like the silo, builds itself once its site is put.
     {3,
-     {"flight camera_stage_2", "bubble sheriff *tutorial_stage_restore_barn_bubble"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_2.xml",
+      "flight camera_stage_2", "play sheriff idle_1 loop",
+      "bubble sheriff *tutorial_stage_restore_barn_bubble", "tap barn_buildsite from top right",
+      "bubble sheriff gone"}},
     {4,
-     {"flight camera_stage_3", "bubble sheriff *tutorial_stage_restore_silo_bubble"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_3.xml",
+      "play sheriff idle_1 loop", "flight camera_stage_3",
+      "bubble sheriff *tutorial_stage_restore_silo_bubble", "tap silo_buildsite from top right",
+      "bubble sheriff gone"}},
+    // The hand points at the last plot of the first column until the harvest bubble opens, then sweeps the
+    // sickle from it over the ripe plots; the player's one sweep counts the six plots.
     {5,
-     {"flight camera_stage_4", "bubble sheriff *tutorial_stage_harvesting_crops_begin",
-      "bubble sheriff *tutorial_stage_harvesting_crops_do"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_4.xml",
+      "play sheriff idle_1 loop", "flight camera_stage_4",
+      "bubble sheriff *tutorial_stage_harvesting_crops_begin", "tap farm_plot from top right",
+      "bubble sheriff *tutorial_stage_harvesting_crops_do",
+      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00", "bubble sheriff gone"}},
+    // The sheriff stands where the harvest's walk ended.
     {6,
-     {"flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin",
-      "bubble sheriff *tutorial_stage_seeding_crops_do", "speech *tutorial_stage_seeding_crops_dialog"},
-     only_the_first_kinds},
+     {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_4.xml end",
+      "flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin",
+      "tap farm_plot from top right", "bubble sheriff *tutorial_stage_seeding_crops_do",
+      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00", "bubble sheriff gone",
+      "speech *tutorial_stage_seeding_crops_dialog"}},
     // The purchase flow, once for each cow: the shop button is shown from the upper left, the cow from the
     // upper right of its cell, dragged to its spot in the yard, where the trail fades. The third spot lies
     // behind
