@@ -29,15 +29,6 @@ std::string_view kind_of(std::string_view line) {
   return found->second;
 }
 
-std::vector<std::string> without_kinds(const std::vector<std::string>& lines,
-                                       const std::vector<std::string_view>& unchecked) {
-  std::vector<std::string> kept;
-  for (const auto& line : lines) {
-    if (std::ranges::find(unchecked, kind_of(line)) == unchecked.end()) kept.push_back(line);
-  }
-  return kept;
-}
-
 lesson_trace::lesson_trace(game_driver& game, const std::vector<std::string>& keys,
                            const std::vector<std::string>& flights)
     : game_(game) {

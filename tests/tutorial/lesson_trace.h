@@ -95,9 +95,4 @@ class lesson_trace {
                                                      {"ui_main_hunter", false}};
 };
 
-// The lines of the kinds that a case leaves unchecked taken out. A case checks every kind unless it names
-// the kinds that it does not check yet.
-std::vector<std::string> without_kinds(const std::vector<std::string>& lines,
-                                       const std::vector<std::string_view>& unchecked);
-
 }  // namespace brek::test

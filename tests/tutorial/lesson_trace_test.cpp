@@ -9,15 +9,10 @@
 namespace brek::test {
 namespace {
 
-// Rows whose record is not yet written whole leave the kinds of line that it lacks unchecked, by name.
 struct lesson_case {
   int row;
-  std::vector<std::string> seen;  // From the start of the row to the start of the next.
-  std::vector<std::string_view> unchecked = {};
+  std::vector<std::string> seen;  // From the start of the row to the frame in which the next one starts.
 };
-
-const std::vector<std::string_view> only_the_first_kinds{
-    kind::bubble_gone, kind::character, kind::walk, kind::play, kind::stroke, kind::arrow, kind::sound};
 
 // The text keys, or the flights, that the lines name.
 std::vector<std::string> named_in(const std::vector<std::string>& seen, std::string_view kind) {
@@ -572,7 +567,7 @@ class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<devi
 };
 
 TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
-  const auto& [row, seen, unchecked] = std::get<1>(GetParam());
+  const auto& [row, seen] = std::get<1>(GetParam());
   lesson_trace trace(game, named_in(seen, " *"), named_in(seen, " camera_stage"));
   // Every frame of the row, also those of the player's own strokes.
   game.after_step = [&, begun = false]() mutable {
@@ -584,7 +579,7 @@ TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
   game.after_step = nullptr;
   // And the frame in which the next row starts, which still shows what ended this one.
   trace.look();
-  EXPECT_EQ(without_kinds(trace.lines, unchecked), seen);
+  EXPECT_EQ(trace.lines, seen);
 }
 
 ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_trace_of_row, lessons);
