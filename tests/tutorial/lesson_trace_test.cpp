@@ -1,6 +1,7 @@
 #include "tutorial/lesson_trace.h"
 
 #include "engine/concat.h"
+#include "standin/client/server_link.h"
 #include "support/game_test.h"
 #include "support/new_farm.h"
 #include "support/whole_tutorial.h"
@@ -12,6 +13,8 @@ namespace {
 struct lesson_case {
   int row;
   std::vector<std::string> seen;  // From the start of the row to the frame in which the next one starts.
+  // No new visitor comes, where the lesson names none and one would come only by chance.
+  bool without_new_visitors = false;
 };
 
 // The text keys, or the flights, that the lines name.
@@ -310,35 +313,21 @@ const lesson_case lessons[] = {
       "board as usual"}},
     // Reached from row 18, so the sheriff already plays his idle when he is put at his track's end. The
     // wagon,
-    // hurried, comes back while a visitor of the sheriff's kind walks in, as visitors do.
+    // hurried, comes back.
     {19,
-     {"board as usual",
-      "jump sheriff tutorial_npc_track_stage_46.xml end",
-      "flight camera_stage_47",
-      "board in tutor",
-      "bubble sheriff *tutorial_stage_order_board_bubble1",
-      "play wagon_1 run_back",
-      "show sheriff",
-      "play sheriff move loop",
-      "walk sheriff npc_track_in_1.xml",
-      "board as usual",
-      "play wagon_1 idle loop",
-      "sound carriage_stop",
-      "show wagon_1 click_fx",
-      "play wagon_1 click_fx ready_in",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_order_board_bubble2",
-      "play wagon_1 click_fx ready loop",
-      "tap wagon_1 from top right",
-      "hide wagon_1 click_fx",
-      "bubble sheriff gone",
-      "speech *tutorial_stage_order_board_dialog1"}},
+     {"board as usual", "jump sheriff tutorial_npc_track_stage_46.xml end", "flight camera_stage_47",
+      "board in tutor", "bubble sheriff *tutorial_stage_order_board_bubble1", "play wagon_1 run_back",
+      "board as usual", "play wagon_1 idle loop", "sound carriage_stop", "show wagon_1 click_fx",
+      "play wagon_1 click_fx ready_in", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_order_board_bubble2", "play wagon_1 click_fx ready loop",
+      "tap wagon_1 from top right", "hide wagon_1 click_fx", "bubble sheriff gone",
+      "speech *tutorial_stage_order_board_dialog1"},
+     true},
     // The wagon, made with the farm, drives back to the board and stops there (the bundle's timing). The
-    // sheriff
-    // and Mery walk in during the flight; once both stand, he is put at the end of his track, where he stays
-    // while the hand points at her, at the friends button and at her entry in the panel. With the panel
-    // closed
-    // the bubble goes, and both leave the field.
+    // sheriff and Mery walk in during the flight; once both stand, he is put at the end of his track, where
+    // he
+    // stays while the hand points at her, at the friends button and at her entry in the panel. With the panel
+    // closed the bubble goes, and both leave the field.
     {20,
      {"show wagon_1",
       "hide wagon_1 click_fx",
@@ -426,20 +415,16 @@ const lesson_case lessons[] = {
       "arrow over cell 8,16",
       "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_move",
       "drag milk_factory to cell 8,16 fading 1.00>0.00",
-      "show sheriff",
-      "play sheriff move loop",
-      "walk sheriff npc_track_in_1.xml",
       "drag milk_factory to cell 8,16 fading 0.00>1.00>0.00",
       "arrow gone",
       "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_any",
       "tap cell 5,21 from bottom left",
       "bubble sheriff gone",
       "speech *tutorial_stage_put_to_rights_sheriff_message_pigs",
-      "jump sheriff npc_track_in_2.xml start",
-      "walk sheriff npc_track_in_2.xml",
       "play sheriff move loop",
       "walk sheriff npc_track_out.xml",
-      "hide sheriff"}},
+      "hide sheriff"},
+     true},
     // The market lesson on a farm just loaded, whose wagon stands back at the board. The lesson's own sheriff
     // walks in; the hand shows the market from the upper right of a point a third into it, and once the
     // market is open the bubble goes and the hand shows its close button from the lower left. He stays where
@@ -494,64 +479,17 @@ const lesson_case lessons[] = {
     // The lesson opens the search and returns in the frame in which it starts; by that frame's end the runner
     // has moved on to the next row, whose record begins with the same window.
     {27, {"open ui_barn_silo_tabwidget"}},
-    // The search chosen, the boat sails out and is gone; the paused lesson leaves the farm to its visitors
-    // (who come, park and stroll as the visitors' timing has them) until the boat is back near the berth. The
-    // camera flies there, the goods open once he has moored, and a purchase sends him out again; the last
+    // The search chosen, the boat sails out and is gone; the paused lesson waits, with no visitor coming by
+    // chance, until the boat is back near the berth. The camera flies there, the goods open once he has
+    // moored, and a purchase sends him out again; the last
     // line comes in the frame in which the goods close.
     {28,
-     {"open ui_barn_silo_tabwidget",
-      "close ui_barn_silo_tabwidget",
-      "sound boat_start",
-      "hide boatman bubble",
-      "play boatman walk_away",
-      "show sheriff",
-      "play sheriff move loop",
-      "walk sheriff npc_track_in_1.xml",
-      "jump sheriff npc_track_in_2.xml start",
-      "walk sheriff npc_track_in_2.xml",
-      "jump sheriff npc_track_in_3.xml start",
-      "walk sheriff npc_track_in_3.xml",
-      "hide boatman",
-      "walk sheriff npc_track_parking_1.xml",
-      "play sheriff idle_1 loop",
-      "show sheriff bubble",
-      "play sheriff idle_2",
-      "play sheriff idle_1 loop",
-      "show boatman",
-      "play boatman walk_in",
-      "hide sheriff bubble",
-      "play sheriff move loop",
-      "walk sheriff npc_track_walk_1_1.xml",
-      "play sheriff idle_2",
-      "show sheriff bubble",
-      "play sheriff idle_1 loop",
-      "hide sheriff bubble",
-      "play sheriff move loop",
-      "walk sheriff npc_track_walk_1_2.xml",
-      "play sheriff idle_2",
-      "show sheriff bubble",
-      "play sheriff idle_1 loop",
-      "show country_girl",
-      "play country_girl move loop",
-      "walk country_girl country_girl_track_in.xml",
-      "hide sheriff bubble",
-      "play sheriff move loop",
-      "walk sheriff npc_track_walk_1_3.xml",
-      "play sheriff idle_3",
-      "show sheriff bubble",
-      "flight camera_stage_102_1",
-      "play sheriff idle_1 loop",
-      "play boatman idle loop",
-      "show boatman bubble",
-      "open ui_main_hunter",
-      "walk country_girl npc_track_parking_2.xml",
-      "play country_girl idle_1 loop",
-      "show country_girl bubble",
-      "sound boat_start",
-      "hide boatman bubble",
-      "play boatman walk_away",
-      "speech *tutorial_stage_hunter_question_dialog2",
-      "close ui_main_hunter"}},
+     {"open ui_barn_silo_tabwidget", "close ui_barn_silo_tabwidget", "sound boat_start",
+      "hide boatman bubble", "play boatman walk_away", "hide boatman", "show boatman", "play boatman walk_in",
+      "flight camera_stage_102_1", "play boatman idle loop", "show boatman bubble", "open ui_main_hunter",
+      "sound boat_start", "hide boatman bubble", "play boatman walk_away",
+      "speech *tutorial_stage_hunter_question_dialog2", "close ui_main_hunter"},
+     true},
 };
 
 class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<device_kind, lesson_case>>,
@@ -567,7 +505,8 @@ class lesson_trace_of_row : public ::testing::WithParamInterface<std::tuple<devi
 };
 
 TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
-  const auto& [row, seen] = std::get<1>(GetParam());
+  const auto& [row, seen, without_new_visitors] = std::get<1>(GetParam());
+  if (without_new_visitors) game.get<standin::server_link>().hold("brek_create_npc_with_order_command");
   lesson_trace trace(game, named_in(seen, " *"), named_in(seen, " camera_stage"));
   // Every frame of the row, also those of the player's own strokes.
   game.after_step = [&, begun = false]() mutable {
