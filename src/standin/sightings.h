@@ -14,11 +14,13 @@
 namespace brek::standin {
 
 // A stroke of the demonstration cursor: where the hand came in from, the path of its fingertip from touch to
-// lift, and its trail's opacity when the trail began, at its highest and when it was last seen.
+// lift, its trail's opacity when the trail began, at its highest and when it was last seen, and how long it
+// took from its highest to its last.
 struct stroke {
   std::optional<screen_point> from;
   screen_path path;
-  std::vector<double> trail;    // Empty when it drew none.
+  std::vector<double> trail;  // Empty when it drew none.
+  seconds fading{};
   std::string touched, lifted;  // What lay under the touch and the lift.
 };
 

@@ -38,7 +38,8 @@ std::string_view kind_of(std::string_view line);
 // - A stroke reads "tap TARGET" or "drag TARGET to TARGET", then "from top right" (or "top left", "bottom
 //   left") where the hand flew in from that side of its touch as far as the demonstrations place it, or
 //   "from its top left corner" where it flew in from that corner of the field object that it touches, and
-//   "fading A>B" with the trail's opacity when it began and when it had faded or gone.
+//   "fading A>B" with the trail's opacity when it began and when it had faded or gone, ">P>" between where
+//   it rose to P on the way, and "in T s" with how long it took from its highest to its last, to a tenth.
 // - A target is what the engine saw under the touch and the lift (`sightings::what_is_at`), and the arrow is
 //   "over" what lies at the point that it marks.
 //

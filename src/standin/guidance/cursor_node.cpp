@@ -58,7 +58,7 @@ void cursor_node::update(milliseconds elapsed) {
   queue_.update(elapsed);
   for (opacity* each : {&opacity_, &trail_opacity_, &ripple_}) each->update(elapsed);
   transform().alpha = opacity_.value;
-  watch_.sees_trail(trail_.size() > 1 ? std::optional(trail_opacity_.value) : std::nullopt);
+  watch_.sees_trail(trail_.size() > 1 ? std::optional(trail_opacity_.value) : std::nullopt, elapsed);
   if (std::exchange(repeats_seen_, queue_.repeats()) != queue_.repeats()) watch_.begins_again();
 
   idle_for_ = animating() ? 0s : idle_for_ + elapsed;

@@ -15,6 +15,7 @@ bool near(screen_point a, screen_point b) { return std::hypot(a.x - b.x, a.y - b
 // Alike to the eye: the same ends and the same trail. The points between may fall on other frames.
 bool alike(const stroke& a, const stroke& b) {
   const auto same_opacity = [&](std::size_t at) { return std::abs(a.trail[at] - b.trail[at]) < 0.01; };
+  if (std::abs((a.fading - b.fading).count()) > 0.05) return false;
   if (a.from.has_value() != b.from.has_value() || (a.from && !near(*a.from, *b.from))) return false;
   if (!near(a.path.front(), b.path.front()) || !near(a.path.back(), b.path.back())) return false;
   return a.trail.size() == b.trail.size() && (a.trail.empty() || (same_opacity(0) && same_opacity(2)));
@@ -26,7 +27,7 @@ std::string opacity_text(double opacity) {
   return text;
 }
 
-// "stroke from 512,300 at 312,200 to 400,120 fading 1.00>0.00"
+// "stroke from 512,300 at 312,200 to 400,120 fading 1.00>0.00 in 0.4 s"
 std::string line_of(const stroke& drawn) {
   std::string line = "stroke";
   if (drawn.from) line += " from " + point_text(*drawn.from);
@@ -36,7 +37,11 @@ std::string line_of(const stroke& drawn) {
   const auto [start, peak, end] = std::tuple(drawn.trail[0], drawn.trail[1], drawn.trail[2]);
   line += " fading " + opacity_text(start);
   if (peak > std::max(start, end) + 0.005) line += ">" + opacity_text(peak);
-  return line + ">" + opacity_text(end);
+  line += ">" + opacity_text(end);
+  if (drawn.fading <= seconds{}) return line;
+  char took[16];
+  std::snprintf(took, sizeof took, " in %.1f s", drawn.fading.count());
+  return line + took;
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ void stroke_watch::lifts(screen_point point) {
   if (drawn_ && drawn_->trail.empty()) report();
 }
 
-void stroke_watch::sees_trail(std::optional<double> opacity) {
+void stroke_watch::sees_trail(std::optional<double> opacity, seconds elapsed) {
   if (!drawn_) return;
   if (!opacity) {
     if (!down_) report();
@@ -74,7 +79,12 @@ void stroke_watch::sees_trail(std::optional<double> opacity) {
   }
   std::vector<double>& trail = drawn_->trail;
   if (trail.empty()) trail = {*opacity, *opacity, *opacity};
-  trail[1] = std::max(trail[1], *opacity);
+  if (*opacity >= trail[1]) {
+    trail[1] = *opacity;
+    drawn_->fading = {};
+  } else {
+    drawn_->fading += elapsed;
+  }
   trail[2] = *opacity;
   if (!down_ && *opacity == 0) report();
 }

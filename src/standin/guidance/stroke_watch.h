@@ -20,7 +20,7 @@ class stroke_watch {
   void passes(screen_point point);
   void lifts(screen_point point);
   // Each frame, with the trail's opacity while there is a trail.
-  void sees_trail(std::optional<double> opacity);
+  void sees_trail(std::optional<double> opacity, seconds elapsed);
   void stops();
   void begins_again();
 
