@@ -148,6 +148,18 @@ nearest_pass pass_by(const screen_path& stroke, screen_point point, std::size_t 
 constexpr auto in_shop = "ui_shop";
 constexpr std::string_view widest_name = "🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄🌽🐄";
 
+// The purchase flow and the building flow: the shop button, the drop on `cell`, then the site, its speed-up
+// button and the site again to finish it.
+std::vector<aimed_stroke> bought_and_built(std::string_view open_shop, std::string_view bubble,
+                                           std::string_view second, cell_position cell,
+                                           std::string_view site) {
+  return {{open_shop, "", at_widget("ui_main/button_shop"), {}, false},
+          {"", in_shop, at_cell(cell)},
+          {bubble, "", at_share_of(site, 0.5, 0.5)},
+          {bubble, "ui_progress_bubble", at_widget("ui_progress_bubble/speedup_button"), {}, false},
+          {second, "", at_share_of(site, 0.5, 0.5)}};
+}
+
 const pointing pointings[] = {
     // The middle of each ruin's site.
     {2, {{"*tutorial_stage_restore_bcd_bubble", "", at_share_of("big_family_house_buildsite", 0.5, 0.5)}}},
@@ -191,18 +203,10 @@ const pointing pointings[] = {
        first_of(over_cows(qvn_object_state::animal_state_product_ready))},
       sweep("*tutorial_stage_harvesting_milk_do", "ui_animal_bubble",
             over_cows(qvn_object_state::animal_state_product_ready))}},
-    // Two cells into the places beside and below the cow yard that the lessons build on; then the site, its
-    // speed-up button and the site again to finish it.
+    // Two cells into the places beside and below the cow yard that the lessons build on.
     {12,
-     {{"*tutorial_stage_buy_milk_factory_open_shop", "", at_widget("ui_main/button_shop"), {}, false},
-      {"", in_shop, at_cell({8, 21})},
-      {"*tutorial_stage_buy_milk_factory_bubble", "", at_share_of("milk_factory_buildsite", 0.5, 0.5)},
-      {"*tutorial_stage_buy_milk_factory_bubble",
-       "ui_progress_bubble",
-       at_widget("ui_progress_bubble/speedup_button"),
-       {},
-       false},
-      {"*tutorial_stage_buy_milk_factory_second", "", at_share_of("milk_factory_buildsite", 0.5, 0.5)}}},
+     bought_and_built("*tutorial_stage_buy_milk_factory_open_shop", "*tutorial_stage_buy_milk_factory_bubble",
+                      "*tutorial_stage_buy_milk_factory_second", {8, 21}, "milk_factory_buildsite")},
     {13,
      {{"*tutorial_stage_produce_sour_cream_begin", "", at_share_of("milk_factory", 0.5, 0.5)},
       {"*tutorial_stage_produce_sour_cream_do", "", at_widget("ui_factory/slot0"), {}, false},
@@ -212,16 +216,8 @@ const pointing pointings[] = {
        {},
        false},
       {"*tutorial_stage_produce_sour_cream_second", "", at_first_product_place("milk_factory")}}},
-    {14,
-     {{"*tutorial_stage_buy_feed_mill_open_shop", "", at_widget("ui_main/button_shop"), {}, false},
-      {"", in_shop, at_cell({14, 15})},
-      {"*tutorial_stage_buy_feed_mill_bubble", "", at_share_of("feed_mill_buildsite", 0.5, 0.5)},
-      {"*tutorial_stage_buy_feed_mill_bubble",
-       "ui_progress_bubble",
-       at_widget("ui_progress_bubble/speedup_button"),
-       {},
-       false},
-      {"*tutorial_stage_buy_feed_mill_second", "", at_share_of("feed_mill_buildsite", 0.5, 0.5)}}},
+    {14, bought_and_built("*tutorial_stage_buy_feed_mill_open_shop", "*tutorial_stage_buy_feed_mill_bubble",
+                          "*tutorial_stage_buy_feed_mill_second", {14, 15}, "feed_mill_buildsite")},
     {16,
      {{"*tutorial_stage_plant_clover_seed_begin", "",
        at_first_column_end(qvn_object_state::plot_state_empty)},
