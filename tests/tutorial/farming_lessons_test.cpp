@@ -127,7 +127,8 @@ TEST_P(sowing_lesson, a_bubble_opened_in_the_first_two_seconds_is_met_with_the_s
   game.after_step = nullptr;
   EXPECT_FALSE(hand_too_soon);
   EXPECT_EQ(trace.lines, (std::vector<std::string>{
-                             "bubble sheriff *tutorial_stage_seeding_crops_do",
+                             concat("bubble sheriff *tutorial_stage_seeding_crops_do tail bottom ",
+                                    game.is_tablet() ? "right" : "left"),
                              "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s"}));
   finish();
 }

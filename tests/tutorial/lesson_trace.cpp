@@ -1,5 +1,6 @@
 #include "tutorial/lesson_trace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -19,6 +20,31 @@ const std::map<std::string_view, std::string_view, std::less<>> kind_by_first_wo
     {"show", kind::character}, {"hide", kind::character},  {"walk", kind::walk},   {"jump", kind::walk},
     {"play", kind::play},      {"tap", kind::stroke},      {"drag", kind::stroke}, {"arrow", kind::arrow},
     {"sound", kind::sound}};
+
+bool is_bubble_saying(const standin::node& each, std::string_view text) {
+  if (each.tag() != "ui_tutorial_npc_bubble") return false;
+  const auto label = each.find_child("description_text_label");
+  return label && label->caption() == text;
+}
+
+// The tail that the shown bubble with this text hangs, as " tail left" for its "tr_left".
+std::string tail_of(const standin::node& from, std::string_view text) {
+  for (const auto& child : from.children()) {
+    const standin::node& each = *child;
+    if (!each.is_shown()) continue;
+    if (!is_bubble_saying(each, text)) {
+      if (auto found = tail_of(each, text); !found.empty()) return found;
+      continue;
+    }
+    for (const auto& part : each.children()) {
+      std::string tag = part->tag();
+      if (!part->visible() || !tag.starts_with("tr_")) continue;
+      std::ranges::replace(tag, '_', ' ');
+      return concat(" tail", tag.substr(2));
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -104,7 +130,9 @@ std::string lesson_trace::seen(const standin::sighting& each) const {
   if (!line.starts_with("bubble ")) return each.line;
   const auto text = line.find(' ', 7) + 1;
   const std::string_view said = line.substr(text);
-  return concat(line.substr(0, text), said == "gone" ? std::string(said) : key_of(said));
+  if (said == "gone") return each.line;
+  return concat(line.substr(0, text), key_of(said),
+                tail_of(*game_.get<standin::screen>().desktop().parent_node(), said));
 }
 
 bool lesson_trace::is_corner_of_touched(screen_point from, screen_point touch) const {

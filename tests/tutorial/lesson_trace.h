@@ -11,7 +11,7 @@ namespace brek::test {
 // The kinds of line of a trace, by the words that begin them.
 namespace kind {
 inline constexpr std::string_view speech = "speech";            // speech KEY
-inline constexpr std::string_view bubble = "bubble";            // bubble NPC KEY
+inline constexpr std::string_view bubble = "bubble";            // bubble NPC KEY tail SIDE
 inline constexpr std::string_view bubble_gone = "bubble gone";  // bubble NPC gone
 inline constexpr std::string_view window = "window";            // open TAG, close TAG
 inline constexpr std::string_view hud = "hud";                  // hud hidden, hud shown
@@ -35,6 +35,8 @@ std::string_view kind_of(std::string_view line);
 //
 // - A flight is named by the file whose last leg ends where the camera looks, in as long as the flight took.
 // - A text is named by its key where it is one of `keys`, otherwise quoted.
+// - A bubble's text is followed by the tail that it hangs: "tail left", "tail right", "tail bottom left" or
+//   "tail bottom right".
 // - A stroke reads "tap TARGET" or "drag TARGET to TARGET", then "from top right" (or "top left", "bottom
 //   left") where the hand flew in from that side of its touch as far as the demonstrations place it, or
 //   "from its top left corner" where it flew in from that corner of the field object that it touches, and

@@ -17,6 +17,18 @@ struct lesson_case {
   bool without_new_visitors = false;
 };
 
+// "A|B" in a line reads A on a phone and B on a tablet.
+std::vector<std::string> on_device(std::vector<std::string> lines, bool phone) {
+  for (auto& line : lines) {
+    const auto bar = line.find('|');
+    if (bar == std::string::npos) continue;
+    const auto start = line.rfind(' ', bar) + 1, end = std::min(line.find(' ', bar), line.size());
+    line.replace(start, end - start,
+                 phone ? line.substr(start, bar - start) : line.substr(bar + 1, end - bar - 1));
+  }
+  return lines;
+}
+
 // The text keys, or the flights, that the lines name.
 std::vector<std::string> named_in(const std::vector<std::string>& seen, std::string_view kind) {
   std::vector<std::string> names;
@@ -37,33 +49,35 @@ const lesson_case lessons[] = {
     // its site is put.
     {2,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_1.xml end",
-      "flight camera_stage_2_2", "bubble sheriff *tutorial_stage_restore_bcd_bubble",
+      "flight camera_stage_2_2", "bubble sheriff *tutorial_stage_restore_bcd_bubble tail bottom left",
       "tap big_family_house_buildsite from top right", "bubble sheriff gone"}},
     // A sheriff made anew is hurried by two seconds; whether his walk ends before the flight is the bundle's
     // timing. The barn, like the silo, builds itself once its site is put.
     {3,
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_2.xml",
       "flight camera_stage_2", "play sheriff idle_1 loop",
-      "bubble sheriff *tutorial_stage_restore_barn_bubble", "tap barn_buildsite from top right",
-      "bubble sheriff gone"}},
+      "bubble sheriff *tutorial_stage_restore_barn_bubble tail bottom right",
+      "tap barn_buildsite from top right", "bubble sheriff gone"}},
     {4,
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_3.xml",
       "play sheriff idle_1 loop", "flight camera_stage_3",
-      "bubble sheriff *tutorial_stage_restore_silo_bubble", "tap silo_buildsite from top right",
-      "bubble sheriff gone"}},
+      "bubble sheriff *tutorial_stage_restore_silo_bubble tail bottom right",
+      "tap silo_buildsite from top right", "bubble sheriff gone"}},
     // The hand points at the last plot of the first column until the harvest bubble opens, then sweeps the
     // sickle from it over the ripe plots; the player's one sweep counts the six plots.
     {5,
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_4.xml",
       "play sheriff idle_1 loop", "flight camera_stage_4",
-      "bubble sheriff *tutorial_stage_harvesting_crops_begin", "tap farm_plot from top right",
-      "bubble sheriff *tutorial_stage_harvesting_crops_do",
+      "bubble sheriff *tutorial_stage_harvesting_crops_begin tail bottom left|right",
+      "tap farm_plot from top right",
+      "bubble sheriff *tutorial_stage_harvesting_crops_do tail bottom left|right",
       "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
     // The sheriff stands where the harvest's walk ended.
     {6,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_4.xml end",
-      "flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin",
-      "tap farm_plot from top right", "bubble sheriff *tutorial_stage_seeding_crops_do",
+      "flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin tail bottom left|right",
+      "tap farm_plot from top right",
+      "bubble sheriff *tutorial_stage_seeding_crops_do tail bottom left|right",
       "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone",
       "speech *tutorial_stage_seeding_crops_dialog"}},
     // The purchase flow, once for each cow: the shop button is shown from the upper left, the cow from the
@@ -77,22 +91,22 @@ const lesson_case lessons[] = {
       "flight camera_stage_5",
       "play sheriff idle_1 loop",
       "speech *tutorial_stage_buy_cows_dialog_text",
-      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop tail right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_1",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_1 tail bottom left",
       "drag shop_item_cow to cow_yard from top right fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop tail right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_2",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_2 tail bottom left",
       "drag shop_item_cow to cow_yard from top right fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_cows_open_shop",
+      "bubble sheriff *tutorial_stage_buy_cows_open_shop tail right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_3",
+      "bubble sheriff *tutorial_stage_buy_cows_buy_cow_3 tail bottom left",
       "drag shop_item_cow to cow from top right fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone"}},
     // The sheriff stands where lesson 7 left him; his idle list goes on with the loop that he already plays.
@@ -100,24 +114,24 @@ const lesson_case lessons[] = {
     // and sweeps the feed over those corners of the three cows, lifting on the last one's.
     {8,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin",
-      "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin tail left",
+      "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do tail left",
       "drag ui_fan_item_0 to cow from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
     // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button
     // while it is open: once under the first bubble, then for the two other cows under the second.
     {9,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_accelerate_cows_begin tail bottom right",
       "tap cow from top right", "tap speedup_button from top right", "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_accelerate_cows_do", "tap cow from top right",
+      "bubble sheriff *tutorial_stage_accelerate_cows_do tail bottom right", "tap cow from top right",
       "tap speedup_button from top right", "tap cow from top right", "tap speedup_button from top right",
       "bubble sheriff gone"}},
     // The hand points at the middle of the first cow whose milk is ready, then sweeps the pail over the
     // middles of the three.
     {10,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
-      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin",
-      "tap cow from top right", "bubble sheriff *tutorial_stage_harvesting_milk_do",
+      "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin tail left",
+      "tap cow from top right", "bubble sheriff *tutorial_stage_harvesting_milk_do tail left",
       "drag ui_fan_item_0 to cow from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
     // The sheriff and the guest walk in while the HUD is locked; the hand points at her from the upper right;
     // after her name dialog she walks back along her parking route and says goodbye.
@@ -133,7 +147,7 @@ const lesson_case lessons[] = {
       "play sheriff idle_1 loop",
       "jump sheriff tutorial_npc_track_stage_11.xml end",
       "play country_girl idle_1 loop",
-      "bubble sheriff *tutorial_stage_rename_farm_begin",
+      "bubble sheriff *tutorial_stage_rename_farm_begin tail bottom left",
       "tap country_girl from top right",
       "bubble sheriff gone",
       "speech *tutorial_stage_rename_farm_dialog",
@@ -157,20 +171,20 @@ const lesson_case lessons[] = {
       "jump sheriff tutorial_npc_track_stage_12.xml end",
       "jump sheriff tutorial_npc_track_stage_12.xml end",
       "speech *tutorial_stage_buy_milk_factory_dialog_text",
-      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop tail bottom right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop tail bottom right",
       "drag shop_item_milk_factory to cell 8,21 from top right fading 1.00>0.00 in 0.4 s",
       "arrow over cell 8,21",
       "arrow gone",
       "jump sheriff tutorial_npc_track_stage_12.xml end",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_milk_factory_bubble",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_bubble tail bottom right",
       "tap milk_factory_buildsite from top right",
       "tap speedup_button from top right",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_milk_factory_second",
+      "bubble sheriff *tutorial_stage_buy_milk_factory_second tail bottom right",
       "tap milk_factory_buildsite from top right",
       "bubble sheriff gone"}},
     // The camera flies before the sheriff appears where lesson 12's walk ended. The hand taps the factory and
@@ -181,11 +195,13 @@ const lesson_case lessons[] = {
     {13,
      {"flight camera_stage_13", "show sheriff", "play sheriff idle_1 loop",
       "jump sheriff tutorial_npc_track_stage_12.xml end",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_begin", "tap milk_factory from top right",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_do",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_begin tail bottom right",
+      "tap milk_factory from top right",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_do tail bottom right",
       "drag ui_fan_item_0 to ui_factory from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble", "tap speedup_button_touch from top right",
-      "bubble sheriff gone", "bubble sheriff *tutorial_stage_produce_sour_cream_second",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble tail bottom right",
+      "tap speedup_button_touch from top right", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_produce_sour_cream_second tail bottom right",
       "tap milk_factory from top right", "bubble sheriff gone"}},
     // As the milk factory, below the yard.
     {14,
@@ -197,20 +213,20 @@ const lesson_case lessons[] = {
       "jump sheriff tutorial_npc_track_stage_14.xml end",
       "jump sheriff tutorial_npc_track_stage_14.xml end",
       "speech *tutorial_stage_buy_feed_mill_dialog_text",
-      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop tail bottom right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop tail bottom right",
       "drag shop_item_feed_mill to cell 14,15 from top right fading 1.00>0.00 in 0.4 s",
       "arrow over cell 14,15",
       "arrow gone",
       "jump sheriff tutorial_npc_track_stage_14.xml end",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_feed_mill_bubble",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_bubble tail bottom right",
       "tap feed_mill_buildsite from top right",
       "tap speedup_button from top right",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_feed_mill_second",
+      "bubble sheriff *tutorial_stage_buy_feed_mill_second tail bottom right",
       "tap feed_mill_buildsite from top right",
       "bubble sheriff gone"}},
     // The sheriff, just made, is hurried, yet his walk ends after the flight (the bundle's timing). Three
@@ -223,26 +239,26 @@ const lesson_case lessons[] = {
       "flight camera_stage_15",
       "play sheriff idle_1 loop",
       "speech *tutorial_stage_buy_plots_dialog",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "drag shop_item_farm_plot to cell 26,17 from top right fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,17",
       "arrow gone",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "drag shop_item_farm_plot to cell 26,15 from top right fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,15",
       "arrow gone",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "tap button_shop from top left",
       "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble",
+      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
       "drag shop_item_farm_plot to cell 26,13 from top right fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,13",
       "arrow gone",
@@ -253,7 +269,7 @@ const lesson_case lessons[] = {
     {16,
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_15.xml",
       "play sheriff idle_1 loop", "flight camera_stage_16",
-      "bubble sheriff *tutorial_stage_plant_clover_seed_begin", "tap farm_plot from top right",
+      "bubble sheriff *tutorial_stage_plant_clover_seed_begin tail left", "tap farm_plot from top right",
       "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
     // She arrives on her own first walk-in route, and in that frame the lesson turns her to her parking spot;
     // her order bubble, which shows only once a visitor has parked, comes when she stands. The order dialog
@@ -272,7 +288,7 @@ const lesson_case lessons[] = {
       "jump sheriff tutorial_npc_track_stage_17.xml end",
       "play country_girl idle_1 loop",
       "show country_girl bubble",
-      "bubble sheriff *tutorial_stage_talk_to_country_girl_sheriff_message",
+      "bubble sheriff *tutorial_stage_talk_to_country_girl_sheriff_message tail bottom left",
       "tap country_girl from top right",
       "hud shown",
       "sound npc_woman_3",
@@ -301,7 +317,7 @@ const lesson_case lessons[] = {
       "play sheriff idle_1 loop",
       "flight camera_stage_46",
       "speech *tutorial_stage_order_board_dialog",
-      "bubble sheriff *tutorial_stage_order_board_bubble",
+      "bubble sheriff *tutorial_stage_order_board_bubble tail bottom left",
       "tap orders_board from its top left corner",
       "bubble sheriff gone",
       "open ui_orders",
@@ -316,12 +332,12 @@ const lesson_case lessons[] = {
     // hurried, comes back.
     {19,
      {"board as usual", "jump sheriff tutorial_npc_track_stage_46.xml end", "flight camera_stage_47",
-      "board in tutor", "bubble sheriff *tutorial_stage_order_board_bubble1", "play wagon_1 run_back",
-      "board as usual", "play wagon_1 idle loop", "sound carriage_stop", "show wagon_1 click_fx",
-      "play wagon_1 click_fx ready_in", "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_order_board_bubble2", "play wagon_1 click_fx ready loop",
-      "tap wagon_1 from top right", "hide wagon_1 click_fx", "bubble sheriff gone",
-      "speech *tutorial_stage_order_board_dialog1"},
+      "board in tutor", "bubble sheriff *tutorial_stage_order_board_bubble1 tail bottom left",
+      "play wagon_1 run_back", "board as usual", "play wagon_1 idle loop", "sound carriage_stop",
+      "show wagon_1 click_fx", "play wagon_1 click_fx ready_in", "bubble sheriff gone",
+      "bubble sheriff *tutorial_stage_order_board_bubble2 tail bottom left",
+      "play wagon_1 click_fx ready loop", "tap wagon_1 from top right", "hide wagon_1 click_fx",
+      "bubble sheriff gone", "speech *tutorial_stage_order_board_dialog1"},
      true},
     // The wagon, made with the farm, drives back to the board and stops there (the bundle's timing). The
     // sheriff and Mery walk in during the flight; once both stand, he is put at the end of his track, where
@@ -343,7 +359,7 @@ const lesson_case lessons[] = {
       "hud hidden",
       "play jill idle_1 loop",
       "jump sheriff sheriff_track_npc_53.xml end",
-      "bubble sheriff *tutorial_stage_show_jill_sheriff_message",
+      "bubble sheriff *tutorial_stage_show_jill_sheriff_message tail bottom left",
       "tap jill from top right",
       "bubble sheriff gone",
       "speech *tutorial_stage_show_jill_girl_greeting",
@@ -351,7 +367,7 @@ const lesson_case lessons[] = {
       "sound carriage_stop",
       "speech *tutorial_stage_show_jill_dialog",
       "hud shown",
-      "bubble sheriff *tutorial_stage_show_jill_sheriff_message2",
+      "bubble sheriff *tutorial_stage_show_jill_sheriff_message2 tail bottom left",
       "friends blink",
       "tap button_friends from top right",
       "open ui_friends_panel",
@@ -387,7 +403,7 @@ const lesson_case lessons[] = {
       "flight camera_stage_56",
       "speech *tutorial_stage_visit_jill_market_dialog",
       "arrow over market",
-      "bubble sheriff *tutorial_stage_visit_jill_market_sheriff_message",
+      "bubble sheriff *tutorial_stage_visit_jill_market_sheriff_message tail bottom left",
       "tap market from top right",
       "open ui_market",
       "arrow gone",
@@ -408,16 +424,16 @@ const lesson_case lessons[] = {
       "play sheriff idle_1 loop",
       "flight camera_stage_65",
       "speech *tutorial_stage_put_to_rights_sheriff_message",
-      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_object_for_move tail bottom left",
       "play wagon_1 idle loop",
       "sound carriage_stop",
       "tap milk_factory from top right",
       "arrow over cell 8,16",
-      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_move",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_move tail bottom left",
       "drag milk_factory to cell 8,16 fading 1.00>0.00 in 0.4 s",
       "drag milk_factory to cell 8,16 fading 0.00>1.00>0.00 in 0.4 s",
       "arrow gone",
-      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_any",
+      "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_any tail bottom left",
       "tap cell 5,21 from bottom left",
       "bubble sheriff gone",
       "speech *tutorial_stage_put_to_rights_sheriff_message_pigs",
@@ -433,9 +449,9 @@ const lesson_case lessons[] = {
     {23,
      {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
       "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_66.xml", "flight camera_stage_66",
-      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_market_bubble", "tap market from top right",
-      "open ui_market", "bubble sheriff gone", "tap close_button from bottom left", "close ui_market",
-      "hide sheriff"}},
+      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_market_bubble tail bottom left",
+      "tap market from top right", "open ui_market", "bubble sheriff gone",
+      "tap close_button from bottom left", "close ui_market", "hide sheriff"}},
     // The newspaper lesson: the sheriff walks his route and is set at its end. The hand shows the close
     // button only after three seconds of reading; once it is closed he walks off the farm. The wagon's return
     // ends when the bundle's timing has it.
@@ -449,7 +465,7 @@ const lesson_case lessons[] = {
       "flight camera_stage_67",
       "play sheriff idle_1 loop",
       "jump sheriff tutorial_npc_track_stage_67.xml end",
-      "bubble sheriff *tutorial_stage_magazine_bubble",
+      "bubble sheriff *tutorial_stage_magazine_bubble tail bottom right",
       "tap mailbox from top right",
       "play wagon_1 idle loop",
       "sound carriage_stop",
@@ -468,7 +484,7 @@ const lesson_case lessons[] = {
     {25,
      {"show wagon_1", "hide wagon_1 click_fx", "play wagon_1 run_back", "show sheriff",
       "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_68.xml", "flight camera_stage_68",
-      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_sawmill_bubble",
+      "play sheriff idle_1 loop", "bubble sheriff *tutorial_stage_sawmill_bubble tail bottom right",
       "tap board_sawmill_buildsite from top right", "bubble sheriff gone", "hide sheriff"}},
     // The boatman sails in as the farm loads; the camera flies to the berth while he comes, and he greets the
     // player once moored, with his bubble up. The wagon's return ends when the bundle's timing has it.
@@ -518,7 +534,7 @@ TEST_P(lesson_trace_of_row, shows_what_the_player_sees_in_order) {
   game.after_step = nullptr;
   // And the frame in which the next row starts, which still shows what ended this one.
   trace.look();
-  EXPECT_EQ(trace.lines, seen);
+  EXPECT_EQ(trace.lines, on_device(seen, !game.is_tablet()));
 }
 
 ON_BOTH_DEVICES_FOR_EACH_ROW(lesson_trace_of_row, lessons);
