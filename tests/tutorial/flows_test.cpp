@@ -7,6 +7,7 @@
 #include "support/recording_canvas.h"
 #include "tutorial/building_flows.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lesson_trace.h"
 #include "tutorial/plot_paths.h"
 #include "tutorial/shop_flow.h"
 #include "tutorial/tool_waits.h"
@@ -189,6 +190,26 @@ TEST_P(factory_flow, a_player_who_strays_is_led_back) {
   game.settle();
   EXPECT_FALSE(ctx().first_object("milk_factory_buildsite"));
   player.play_to_row(13);
+}
+
+// The shop may be open on another shelf when the flow begins; the hand then shows the lesson's tab.
+TEST_P(factory_flow, a_shop_open_on_another_category_is_turned_to_the_lessons_one) {
+  game.tap("ui_main/button_shop");
+  game.tap("shop_tab_farm");
+  lesson_trace trace(game, {}, {});
+  game.after_step = [&] { trace.look(); };
+  teach(build_factory);
+  const auto strokes = [&] {
+    std::vector<std::string> found;
+    std::ranges::copy_if(trace.lines, std::back_inserter(found),
+                         [](const std::string& line) { return kind_of(line) == kind::stroke; });
+    return found;
+  };
+  game.run_until([&] { return !strokes().empty(); }, "a stroke");
+  game.after_step = nullptr;
+  EXPECT_EQ(strokes(), std::vector<std::string>{"tap shop_tab_productions from top right"});
+  game.tap("shop_tab_productions");
+  player.play_to_row(13, 40s);
 }
 
 // A box of the engine's own comes up over the HUD while the hand shows the way into the shop.
