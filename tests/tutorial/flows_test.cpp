@@ -150,7 +150,9 @@ TEST_P(factory_flow, each_step_has_its_bubble_and_its_permissions_end_with_it) {
             .has_value();
       },
       "the completion tap");
-  game.run_for(1.1s);
+  game.run_for(0.9s);
+  EXPECT_FALSE(game.shown("ui_tutorial_npc_bubble")) << "the construction's end is looked at for a second";
+  game.run_for(0.2s);
   EXPECT_TRUE(runner().is_action_allowed(&site, action_complete_building));
   EXPECT_EQ(bubble_text(), "Tap");
 
