@@ -159,6 +159,7 @@ std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_
                 ? " from its top left corner"
                 : concat(" from ", std::lround(off.x), ",", std::lround(off.y), " away");
   }
+  if (!drawn.hand_seen) line += " by a hidden hand";
   const auto fading = line_of_stroke.find(" fading");
   return fading == std::string_view::npos ? line : concat(line, line_of_stroke.substr(fading));
 }

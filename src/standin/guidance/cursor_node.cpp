@@ -58,6 +58,7 @@ void cursor_node::update(milliseconds elapsed) {
   queue_.update(elapsed);
   for (opacity* each : {&opacity_, &trail_opacity_, &ripple_}) each->update(elapsed);
   transform().alpha = opacity_.value;
+  watch_.sees_hand(hand_in_sight());
   watch_.sees_trail(trail_.size() > 1 ? std::optional(trail_opacity_.value) : std::nullopt, elapsed);
   if (std::exchange(repeats_seen_, queue_.repeats()) != queue_.repeats()) watch_.begins_again();
 
@@ -158,7 +159,10 @@ void cursor_node::drop_carried() {
 void cursor_node::touch_changed(bool was_down) {
   if (is_down() == was_down) return;
   is_down() ? watch_.touches(tip()) : watch_.lifts(tip());
+  watch_.sees_hand(hand_in_sight());
 }
+
+bool cursor_node::hand_in_sight() const { return is_shown() && opacity_.value > 0.01; }
 
 void cursor_node::register_callback(std::string_view name, callback function) {
   callbacks_[std::string(name)] = std::move(function);

@@ -89,6 +89,7 @@ class cursor_node : public node, public cursor_widget {
   void follow_route(double share);
   void began_move();
   void touch_changed(bool was_down);
+  bool hand_in_sight() const;
   void place(screen_point point);
   void set_pressed(bool pressed);
   void drop_carried();

@@ -15,7 +15,7 @@ bool near(screen_point a, screen_point b) { return std::hypot(a.x - b.x, a.y - b
 // Alike to the eye: the same ends and the same trail. The points between may fall on other frames.
 bool alike(const stroke& a, const stroke& b) {
   const auto same_opacity = [&](std::size_t at) { return std::abs(a.trail[at] - b.trail[at]) < 0.01; };
-  if (std::abs((a.fading - b.fading).count()) > 0.05) return false;
+  if (std::abs((a.fading - b.fading).count()) > 0.05 || a.hand_seen != b.hand_seen) return false;
   if (a.from.has_value() != b.from.has_value() || (a.from && !near(*a.from, *b.from))) return false;
   if (!near(a.path.front(), b.path.front()) || !near(a.path.back(), b.path.back())) return false;
   return a.trail.size() == b.trail.size() && (a.trail.empty() || (same_opacity(0) && same_opacity(2)));
@@ -33,6 +33,7 @@ std::string line_of(const stroke& drawn) {
   if (drawn.from) line += " from " + point_text(*drawn.from);
   line += " at " + point_text(drawn.path.front());
   if (!near(drawn.path.front(), drawn.path.back())) line += " to " + point_text(drawn.path.back());
+  if (!drawn.hand_seen) line += " by a hidden hand";
   if (drawn.trail.empty()) return line;
   const auto [start, peak, end] = std::tuple(drawn.trail[0], drawn.trail[1], drawn.trail[2]);
   line += " fading " + opacity_text(start);
@@ -69,6 +70,10 @@ void stroke_watch::lifts(screen_point point) {
   drawn_->path.push_back(point);
   drawn_->lifted = seen_.what_is_at(drawn_->path.back());
   if (drawn_ && drawn_->trail.empty()) report();
+}
+
+void stroke_watch::sees_hand(bool seen) {
+  if (down_ && seen) drawn_->hand_seen = true;
 }
 
 void stroke_watch::sees_trail(std::optional<double> opacity, seconds elapsed) {

@@ -19,6 +19,8 @@ class stroke_watch {
   void jumps_to(screen_point point);
   void passes(screen_point point);
   void lifts(screen_point point);
+  // Whether the hand can be seen now.
+  void sees_hand(bool seen);
   // Each frame, with the trail's opacity while there is a trail.
   void sees_trail(std::optional<double> opacity, seconds elapsed);
   void stops();
