@@ -1,7 +1,11 @@
+#include <ranges>
+
 #include "standin/guidance/cursor_node.h"
 #include "standin/guidance/fader_node.h"
 #include "standin/scene/camera.h"
 #include "standin/windows/model_node.h"
+#include "support/recording_canvas.h"
+#include "tutorial/bubble_tools.h"
 #include "tutorial/lesson_test.h"
 #include "tutorial/plot_paths.h"
 
@@ -269,6 +273,29 @@ TEST_P(guidance, the_hand_shows_a_tap_on_a_widget_only_while_the_player_could_ma
 
   game.tap(close_button);
   expect_hand_out_of_sight();
+}
+
+// A bubble that opens for an object where the hand already points comes up under the hand.
+TEST_P(guidance, the_hand_stays_in_front_of_the_bubble_that_it_opens) {
+  const field_object plot = ctx().get_objects("farm_plot").front();
+  tap_on_object(ctx().engine, &plot, ctx().cursor);
+  game.step();
+  const screen_point inside = game.reach("tool_bubble");
+  hide_bubble(ctx().engine);
+  point_at(ctx(), inside);
+  player.watch_until_cursor_touches();
+  tap_on_object(ctx().engine, &plot, ctx().cursor);
+  game.step();
+
+  auto& screen = game.get<standin::screen>();
+  const auto hand = screen.top_desktop().find<standin::cursor_node>("tutorial_cursor");
+  recording_canvas canvas;
+  screen.paint(canvas);
+  const auto last_at_tip = std::ranges::find_if(canvas.drawings | std::views::reverse, [&](const auto& each) {
+    return each.area.contains(hand->tip());
+  });
+  ASSERT_NE(last_at_tip, canvas.drawings.rend());
+  EXPECT_EQ(last_at_tip->glyph_or_text, screen.data().find_look("cursor_hand")->glyph);
 }
 
 TEST_P(guidance, the_arrow_bounces_over_its_target_and_hides_behind_a_speech) {
