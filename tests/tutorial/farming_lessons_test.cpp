@@ -126,10 +126,11 @@ TEST_P(sowing_lesson, a_bubble_opened_in_the_first_two_seconds_is_met_with_the_s
   game.run_until(stroked, "the first stroke");
   game.after_step = nullptr;
   EXPECT_FALSE(hand_too_soon);
-  EXPECT_EQ(trace.lines, (std::vector<std::string>{
-                             concat("bubble sheriff *tutorial_stage_seeding_crops_do tail bottom ",
-                                    game.is_tablet() ? "right" : "left"),
-                             "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s"}));
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{
+                concat("bubble sheriff *tutorial_stage_seeding_crops_do tail bottom ",
+                       game.is_tablet() ? "right" : "left"),
+                "drag ui_fan_item_0 to farm_plot from top right over 1.9 s fading 1.00>0.00 in 0.4 s"}));
   finish();
 }
 

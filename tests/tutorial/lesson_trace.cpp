@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/concat.h"
@@ -20,6 +21,12 @@ const std::map<std::string_view, std::string_view, std::less<>> kind_by_first_wo
     {"show", kind::character}, {"hide", kind::character},  {"walk", kind::walk},   {"jump", kind::walk},
     {"play", kind::play},      {"tap", kind::stroke},      {"drag", kind::stroke}, {"arrow", kind::arrow},
     {"sound", kind::sound}};
+
+std::string tenths(seconds time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", time.count());
+  return text;
+}
 
 bool is_bubble_saying(const standin::node& each, std::string_view text) {
   if (each.tag() != "ui_tutorial_npc_bubble") return false;
@@ -145,9 +152,9 @@ bool lesson_trace::is_corner_of_touched(screen_point from, screen_point touch) c
 // The sides of a touch from which the demonstrations bring the hand in.
 std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_view line_of_stroke) const {
   const screen_point touch = drawn.path.front(), lift = drawn.path.back();
-  std::string line = std::hypot(lift.x - touch.x, lift.y - touch.y) < 1
-                         ? concat("tap ", drawn.touched)
-                         : concat("drag ", drawn.touched, " to ", drawn.lifted);
+  const bool tap = std::hypot(lift.x - touch.x, lift.y - touch.y) < 1;
+  std::string line =
+      tap ? concat("tap ", drawn.touched) : concat("drag ", drawn.touched, " to ", drawn.lifted);
   if (drawn.from) {
     const double far = game_.is_tablet() ? 2 : 1;
     const screen_point off = *drawn.from - touch;
@@ -159,6 +166,7 @@ std::string lesson_trace::stroke_line(const standin::stroke& drawn, std::string_
                 ? " from its top left corner"
                 : concat(" from ", std::lround(off.x), ",", std::lround(off.y), " away");
   }
+  if (!tap) line += concat(" over ", tenths(drawn.held), " s");
   if (!drawn.hand_seen) line += " by a hidden hand";
   const auto fading = line_of_stroke.find(" fading");
   return fading == std::string_view::npos ? line : concat(line, line_of_stroke.substr(fading));

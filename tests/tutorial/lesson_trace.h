@@ -42,7 +42,8 @@ std::string_view kind_of(std::string_view line);
 //   "from its top left corner" where it flew in from that corner of the field object that it touches, and
 //   "fading A>B" with the trail's opacity when it began and when it had faded or gone, ">P>" between where
 //   it rose to P on the way, and "in T s" with how long it took from its highest to its last, to a tenth.
-//   A stroke that the hand made out of sight, all the time that it touched, adds "by a hidden hand" before.
+//   A drag adds "over T s" with how long it touched, to a tenth, and a stroke that the hand made out of
+//   sight all the time that it touched adds "by a hidden hand"; both come before the fading.
 // - A target is what the engine saw under the touch and the lift (`sightings::what_is_at`), and the arrow is
 //   "over" what lies at the point that it marks.
 //

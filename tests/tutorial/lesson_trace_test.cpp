@@ -39,6 +39,9 @@ std::vector<std::string> named_in(const std::vector<std::string>& seen, std::str
   return names;
 }
 
+// A sweep holds its tool for the sweep's time and the trail's 0.375 s fade (0.525 s to a single target); a
+// drag from the shop holds its item 0.375 s before its 0.6 s flight, and a building is held while the hand
+// fades in for 0.375 s.
 const lesson_case lessons[] = {
     // The sheriff walks in during the flight and greets the newcomer once he stands idle.
     {1,
@@ -71,15 +74,16 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_harvesting_crops_begin tail bottom left|right",
       "tap farm_plot from top right",
       "bubble sheriff *tutorial_stage_harvesting_crops_do tail bottom left|right",
-      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to farm_plot from top right over 1.9 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone"}},
     // The sheriff stands where the harvest's walk ended.
     {6,
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_4.xml end",
       "flight camera_stage_4_1", "bubble sheriff *tutorial_stage_seeding_crops_begin tail bottom left|right",
       "tap farm_plot from top right",
       "bubble sheriff *tutorial_stage_seeding_crops_do tail bottom left|right",
-      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone",
-      "speech *tutorial_stage_seeding_crops_dialog"}},
+      "drag ui_fan_item_0 to farm_plot from top right over 1.9 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone", "speech *tutorial_stage_seeding_crops_dialog"}},
     // The purchase flow, once for each cow: the shop button is shown from the upper left, the cow from the
     // upper right of its cell, dragged to its spot in the yard, where the trail fades. The third spot lies
     // behind
@@ -95,19 +99,19 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_cows_buy_cow_1 tail bottom left",
-      "drag shop_item_cow to cow_yard from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_cow to cow_yard from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_cows_open_shop tail right",
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_cows_buy_cow_2 tail bottom left",
-      "drag shop_item_cow to cow_yard from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_cow to cow_yard from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_cows_open_shop tail right",
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_cows_buy_cow_3 tail bottom left",
-      "drag shop_item_cow to cow from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_cow to cow from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "bubble sheriff gone"}},
     // The sheriff stands where lesson 7 left him; his idle list goes on with the loop that he already plays.
     // The hand points two cells up from the first hungry cow's cell, at the corner of her cells on the yard,
@@ -116,7 +120,8 @@ const lesson_case lessons[] = {
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
       "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_feeding_cows_begin tail left",
       "tap cow_yard from top right", "bubble sheriff *tutorial_stage_feeding_cows_do tail left",
-      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to cow from top right over 1.4 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone"}},
     // One tap at a time, at the first producing cow while her bubble is closed and at its speed-up button
     // while it is open: once under the first bubble, then for the two other cows under the second.
     {9,
@@ -132,7 +137,8 @@ const lesson_case lessons[] = {
      {"show sheriff", "play sheriff idle_1 loop", "jump sheriff tutorial_npc_track_stage_7.xml end",
       "flight camera_stage_5_1", "bubble sheriff *tutorial_stage_harvesting_milk_begin tail left",
       "tap cow from top right", "bubble sheriff *tutorial_stage_harvesting_milk_do tail left",
-      "drag ui_fan_item_0 to cow from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to cow from top right over 1.4 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone"}},
     // The sheriff and the guest walk in while the HUD is locked; the hand points at her from the upper right;
     // after her name dialog she walks back along her parking route and says goodbye.
     {11,
@@ -175,7 +181,7 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_milk_factory_open_shop tail bottom right",
-      "drag shop_item_milk_factory to cell 8,21 from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_milk_factory to cell 8,21 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "arrow over cell 8,21",
       "arrow gone",
       "jump sheriff tutorial_npc_track_stage_12.xml end",
@@ -198,8 +204,8 @@ const lesson_case lessons[] = {
       "bubble sheriff *tutorial_stage_produce_sour_cream_begin tail bottom right",
       "tap milk_factory from top right",
       "bubble sheriff *tutorial_stage_produce_sour_cream_do tail bottom right",
-      "drag ui_fan_item_0 to ui_factory from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_produce_sour_cream_bubble tail bottom right",
+      "drag ui_fan_item_0 to ui_factory from top right over 0.9 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone", "bubble sheriff *tutorial_stage_produce_sour_cream_bubble tail bottom right",
       "tap speedup_button_touch from top right", "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_produce_sour_cream_second tail bottom right",
       "tap milk_factory from top right", "bubble sheriff gone"}},
@@ -217,7 +223,7 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_feed_mill_open_shop tail bottom right",
-      "drag shop_item_feed_mill to cell 14,15 from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_feed_mill to cell 14,15 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "arrow over cell 14,15",
       "arrow gone",
       "jump sheriff tutorial_npc_track_stage_14.xml end",
@@ -243,7 +249,7 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,17 from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_farm_plot to cell 26,17 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,17",
       "arrow gone",
       "bubble sheriff gone",
@@ -251,7 +257,7 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,15 from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_farm_plot to cell 26,15 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,15",
       "arrow gone",
       "bubble sheriff gone",
@@ -259,7 +265,7 @@ const lesson_case lessons[] = {
       "tap button_shop from top left",
       "bubble sheriff gone",
       "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,13 from top right fading 1.00>0.00 in 0.4 s",
+      "drag shop_item_farm_plot to cell 26,13 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
       "arrow over cell 26,13",
       "arrow gone",
       "bubble sheriff gone"}},
@@ -270,7 +276,8 @@ const lesson_case lessons[] = {
      {"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_15.xml",
       "play sheriff idle_1 loop", "flight camera_stage_16",
       "bubble sheriff *tutorial_stage_plant_clover_seed_begin tail left", "tap farm_plot from top right",
-      "drag ui_fan_item_0 to farm_plot from top right fading 1.00>0.00 in 0.4 s", "bubble sheriff gone"}},
+      "drag ui_fan_item_0 to farm_plot from top right over 1.4 s fading 1.00>0.00 in 0.4 s",
+      "bubble sheriff gone"}},
     // She arrives on her own first walk-in route, and in that frame the lesson turns her to her parking spot;
     // her order bubble, which shows only once a visitor has parked, comes when she stands. The order dialog
     // opens with her voice, and while the thanks are on screen the server's answer takes her bubble.
@@ -430,8 +437,8 @@ const lesson_case lessons[] = {
       "tap milk_factory from top right",
       "arrow over cell 8,16",
       "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_move tail bottom left",
-      "drag milk_factory to cell 8,16 fading 1.00>0.00 in 0.4 s",
-      "drag milk_factory to cell 8,16 fading 0.00>1.00>0.00 in 0.4 s",
+      "drag milk_factory to cell 8,16 over 1.0 s fading 1.00>0.00 in 0.4 s",
+      "drag milk_factory to cell 8,16 over 1.0 s fading 0.00>1.00>0.00 in 0.4 s",
       "arrow gone",
       "bubble sheriff *tutorial_stage_put_to_rights_sheriff_message_tap_on_any tail bottom left",
       "tap cell 5,21 from bottom left",

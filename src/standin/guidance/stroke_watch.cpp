@@ -15,10 +15,18 @@ bool near(screen_point a, screen_point b) { return std::hypot(a.x - b.x, a.y - b
 // Alike to the eye: the same ends and the same trail. The points between may fall on other frames.
 bool alike(const stroke& a, const stroke& b) {
   const auto same_opacity = [&](std::size_t at) { return std::abs(a.trail[at] - b.trail[at]) < 0.01; };
-  if (std::abs((a.fading - b.fading).count()) > 0.05 || a.hand_seen != b.hand_seen) return false;
+  const auto differ = [](seconds one, seconds other) { return std::abs((one - other).count()) > 0.05; };
+  if (differ(a.fading, b.fading) || differ(a.held, b.held) || a.hand_seen != b.hand_seen) return false;
   if (a.from.has_value() != b.from.has_value() || (a.from && !near(*a.from, *b.from))) return false;
   if (!near(a.path.front(), b.path.front()) || !near(a.path.back(), b.path.back())) return false;
   return a.trail.size() == b.trail.size() && (a.trail.empty() || (same_opacity(0) && same_opacity(2)));
+}
+
+// "1.5", to a tenth.
+std::string tenths(seconds time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", time.count());
+  return text;
 }
 
 std::string opacity_text(double opacity) {
@@ -27,12 +35,13 @@ std::string opacity_text(double opacity) {
   return text;
 }
 
-// "stroke from 512,300 at 312,200 to 400,120 fading 1.00>0.00 in 0.4 s"
+// "stroke from 512,300 at 312,200 to 400,120 over 1.5 s fading 1.00>0.00 in 0.4 s"
 std::string line_of(const stroke& drawn) {
   std::string line = "stroke";
   if (drawn.from) line += " from " + point_text(*drawn.from);
   line += " at " + point_text(drawn.path.front());
-  if (!near(drawn.path.front(), drawn.path.back())) line += " to " + point_text(drawn.path.back());
+  if (!near(drawn.path.front(), drawn.path.back()))
+    line += " to " + point_text(drawn.path.back()) + " over " + tenths(drawn.held) + " s";
   if (!drawn.hand_seen) line += " by a hidden hand";
   if (drawn.trail.empty()) return line;
   const auto [start, peak, end] = std::tuple(drawn.trail[0], drawn.trail[1], drawn.trail[2]);
@@ -40,9 +49,7 @@ std::string line_of(const stroke& drawn) {
   if (peak > std::max(start, end) + 0.005) line += ">" + opacity_text(peak);
   line += ">" + opacity_text(end);
   if (drawn.fading <= seconds{}) return line;
-  char took[16];
-  std::snprintf(took, sizeof took, " in %.1f s", drawn.fading.count());
-  return line + took;
+  return line + " in " + tenths(drawn.fading) + " s";
 }
 
 }  // namespace
@@ -78,6 +85,7 @@ void stroke_watch::sees_hand(bool seen) {
 
 void stroke_watch::sees_trail(std::optional<double> opacity, seconds elapsed) {
   if (!drawn_) return;
+  if (down_) drawn_->held += elapsed;
   if (!opacity) {
     if (!down_) report();
     return;
