@@ -5,6 +5,7 @@
 #include "standin/server/construction.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lesson_trace.h"
 #include "tutorial/lessons/moving_lesson.h"
 
 namespace brek::test {
@@ -133,6 +134,42 @@ TEST_P(moving_lesson, a_visiting_sheriff_teaches_all_four_lessons_and_keeps_his_
   game.run_for(0.5s);
   tap_actor(game, "sheriff");
   EXPECT_TRUE(game.shown("ui_person_order"));
+}
+
+// What the sheriff visitor does once each lesson has said its last words through him: the moving lesson walks
+// him off the farm, the market lesson leaves him standing, the newspaper and the sawmill send him back to the
+// strolls of his kind. While a lesson speaks through him, his order's bubble is hidden.
+TEST_P(moving_lesson, a_visiting_sheriff_is_handed_back_as_each_lesson_says) {
+  const std::vector<std::string> after_last_words[] = {
+      {"play sheriff move loop", "walk sheriff npc_track_out.xml"},
+      {},
+      {"play sheriff move loop", "walk sheriff npc_track_walk_1_1.xml"},
+      {"play sheriff move loop", "walk sheriff npc_track_walk_1_2.xml"}};
+  player.play_to_row(22);
+  ctx().actors.npc_logic.create_new_npc("sheriff");
+  game.settle();
+  game.restart();
+  lesson_trace trace(game, {}, {});
+  game.after_step = [&] { trace.look(); };
+  for (int row = 22; row <= 25; ++row) {
+    SCOPED_TRACE(row);
+    trace.lines.clear();
+    player.play_to_row(row + 1);
+    trace.look();
+    std::vector<std::string> his;
+    std::ranges::copy_if(trace.lines, std::back_inserter(his), [](const std::string& line) {
+      return line.find(" sheriff") == line.find(' ') && line != "bubble sheriff gone";
+    });
+    const auto is_words = [](const std::string& line) { return line.starts_with("bubble sheriff "); };
+    const auto words = std::ranges::find_if(his, is_words);
+    const auto last_words = std::find_if(his.rbegin(), his.rend(), is_words).base();
+    ASSERT_NE(words, his.end());
+    EXPECT_EQ(std::vector(last_words, his.end()), after_last_words[row - 22]);
+    const auto order_bubble = std::find_if(std::make_reverse_iterator(words), his.rend(),
+                                           [](const auto& line) { return line.ends_with("sheriff bubble"); });
+    EXPECT_TRUE(order_bubble == his.rend() || *order_bubble == "hide sheriff bubble");
+  }
+  game.after_step = nullptr;
 }
 
 TEST_P(town_lessons, the_sheriff_shows_the_market_the_newspaper_and_the_sawmill) {
