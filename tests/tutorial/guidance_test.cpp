@@ -8,6 +8,7 @@
 #include "tutorial/bubble_tools.h"
 #include "tutorial/lesson_test.h"
 #include "tutorial/plot_paths.h"
+#include "tutorial/ui_tutorial_npc_dialog.h"
 
 namespace brek::test {
 namespace {
@@ -333,6 +334,26 @@ TEST_P(guidance, a_speech_takes_taps_once_each_text_has_been_on_show_a_moment) {
   EXPECT_EQ(taps, 1) << "a new text in the open speech";
   EXPECT_FALSE(game.shown("tap_to_continue_caption"));
   ctx().speech.close_npc_dialog();
+}
+
+// Opened with a portrait only, the dialog has nothing to read, so no tap counts until a text comes.
+TEST_P(guidance, a_speech_without_a_text_takes_no_tap) {
+  int taps = 0;
+  const auto dialog = game.engine().dialogs().create_script_dialog(module_file("ui_tutorial_npc_dialog"));
+  dialog->set_parent(game.engine().windows().top_desktop());
+  dialog->set_params(npc_dialog_config{.model = "jill_1", .on_close = [&taps] { ++taps; }});
+  dialog->do_modal();
+  game.run_for(1s);
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  EXPECT_EQ(taps, 0);
+  EXPECT_FALSE(game.shown("tap_to_continue_caption"));
+
+  auto& speech = dynamic_cast<ui_tutorial_npc_dialog&>(dialog->scripting_object());
+  speech.set_content({.model = "jill_1", .text = "Hello", .on_close = [&taps] { ++taps; }});
+  game.run_for(0.6s);
+  game.tap("ui_tutorial_npc_dialog/window_button");
+  EXPECT_EQ(taps, 1);
+  dialog->end_dialog();
 }
 
 // A layout taller than the screen moves down by a quarter of what stands over.
