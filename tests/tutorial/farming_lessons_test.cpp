@@ -1,3 +1,4 @@
+#include "engine/field_tools.h"
 #include "engine/guidance.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/resources/localization.h"
@@ -134,10 +135,18 @@ TEST_P(sowing_lesson, a_bubble_opened_in_the_first_two_seconds_is_met_with_the_s
   finish();
 }
 
+// Once the advice has gone, the player watches the cows eat for a second and a half before the next lesson.
 TEST_P(feeding_lesson, all_cows_are_fed) {
   open_bubble("feed");
+  std::optional<seconds> fed;  // Looked at every frame, those of the player's own sweep too.
+  game.after_step = [&] {
+    if (!fed && !game.find("ui_tutorial_npc_bubble")) fed = game.server().now();
+  };
   finish();
+  game.after_step = nullptr;
   EXPECT_EQ(objects_in("cow", animal_state_make_product), 3);
+  ASSERT_TRUE(fed);
+  EXPECT_NEAR(seconds(game.server().now() - *fed).count(), 1.5, 0.05);
 }
 
 TEST_P(feeding_lesson, the_pointer_moves_on_when_a_late_answer_has_fed_its_cow) {
@@ -171,6 +180,15 @@ TEST_P(speed_up_lesson, cows_that_finish_by_themselves_end_the_lesson) {
   game.server().advance(120s);
   game.run_until([&] { return current_row(game) == 10; }, "the next lesson");
   EXPECT_EQ(game.count("gold"), gold);
+}
+
+// A cow's bubble that the player opened in the last lesson is closed once the sheriff has come.
+TEST_P(milking_lesson, a_bubble_left_open_goes_when_the_sheriff_has_come) {
+  game.engine().tools().show_object_bubble(ctx().get_objects("cow").front());
+  game.step();
+  ASSERT_TRUE(game.shown("tool_bubble"));
+  player.play_until([&] { return game.shown("ui_tutorial_npc_bubble"); }, "the advice");
+  EXPECT_FALSE(game.shown("tool_bubble"));
 }
 
 TEST_P(milking_lesson, all_cows_are_milked) {
