@@ -231,6 +231,18 @@ TEST_P(sour_cream_lesson, without_a_factory_the_player_gets_the_farm_back) {
   EXPECT_FALSE(runner().is_active());
 }
 
+// The advice is read for a second; then the hand waits 0.2 s, fades in and flies to the plot in 0.975 s.
+TEST_P(clover_lesson, the_hand_touches_the_plot_a_moment_after_the_advice) {
+  std::optional<seconds> advised;
+  game.after_step = [&] {
+    if (!advised && game.shown("ui_tutorial_npc_bubble")) advised = game.server().now();
+  };
+  player.watch_until_cursor_touches();
+  game.after_step = nullptr;
+  ASSERT_TRUE(advised);
+  EXPECT_NEAR(seconds(game.server().now() - *advised).count(), 2.175, 0.05);
+}
+
 TEST_P(clover_lesson, the_new_plots_are_sown_and_the_country_girl_is_called) {
   const int clover = game.count("clover");
   open_bubble("clover");
