@@ -104,6 +104,20 @@ TEST_P(feed_mill_purchase, it_is_built_below_the_yard) { build("feed_mill", {12,
 TEST_P(milk_factory_purchase, one_that_stands_counts_as_bought) { restart_when_built("milk_factory"); }
 TEST_P(feed_mill_purchase, one_that_stands_counts_as_bought) { restart_when_built("feed_mill"); }
 
+// Once the shop has opened, it gets a moment to settle before the hand comes for the plot: the flow's 0.1 s,
+// the lesson's 0.375 s, then the hand fades in and flies to the item in 0.975 s.
+TEST_P(plot_purchase, the_hand_comes_for_the_plot_once_the_shop_has_settled) {
+  hear_speech();
+  std::optional<seconds> opened;
+  game.after_step = [&] {
+    if (!opened && game.shown("ui_shop")) opened = game.server().now();
+  };
+  player.play_until([&] { return opened.has_value(); }, "the shop");
+  game.after_step = nullptr;
+  player.watch_until_cursor_touches();
+  EXPECT_NEAR(seconds(game.server().now() - *opened).count(), 1.45, 0.05);
+}
+
 TEST_P(plot_purchase, the_new_plots_make_a_third_column) {
   hear_speech();
   reach_item("farm_plot");
