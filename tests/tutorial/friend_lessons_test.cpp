@@ -86,13 +86,16 @@ TEST_F(friend_lesson_strays, closing_the_panel_still_leads_to_mery) {
 
 class jill_among_visitors : public with_lessons<game_test> {
  protected:
-  // Each waits at its place with its order.
+  // Each waits at its place with its order's bubble up.
   void park(const std::vector<std::string_view>& kinds) {
     visitor_manager& npc_logic = ctx().actors.npc_logic;
     for (const auto kind : kinds) {
       npc_logic.create_new_npc(kind);
-      game.run_until([&] { return npc_logic.npc_visual(kind) && npc_logic.npc_visual(kind)->is_active(); },
-                     kind);
+      const auto parked = [&] {
+        const auto visitor = npc_logic.npc_visual(kind);
+        return visitor && visitor->is_active() && visitor->object->is_model_visible("bubble");
+      };
+      game.run_until(parked, kind, 30s);
     }
   }
 
@@ -125,12 +128,13 @@ TEST_F(jill_among_visitors, the_lesson_hides_the_kinds_that_it_names) {
   // The visitors who stand idle show their orders again as they please: the lesson hides their bubbles
   // only where it hides them. The sheriff goes back to his stroll before the lesson's Mery leaves, and the
   // hidden ones are seen again only then.
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "hide sheriff bubble", "walk sheriff sheriff_track_npc_53.xml", "show jill",
-                      "walk jill jill_track_npc_53.xml", "show jill bubble", "show townsman bubble",
-                      "hide jill", "hide country_girl", "hide townsman",
-                      "jump sheriff sheriff_track_npc_53.xml end", "walk sheriff npc_track_walk_1_3.xml",
-                      "hide jill", "show jill", "show country_girl", "show townsman"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{
+                "hide sheriff bubble", "walk sheriff sheriff_track_npc_53.xml", "show jill",
+                "walk jill jill_track_npc_53.xml", "show jill bubble", "show townsman bubble", "hide jill",
+                "hide country_girl", "hide townsman", "jump sheriff sheriff_track_npc_53.xml end",
+                "walk sheriff npc_track_walk_1_3.xml", "hide jill", "show jill", "hide jill bubble",
+                "show country_girl", "hide country_girl bubble", "show townsman", "hide townsman bubble"}));
 }
 
 TEST_F(jill_among_visitors, they_are_hidden_and_get_their_taps_back) {

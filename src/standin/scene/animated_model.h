@@ -45,6 +45,7 @@ class animated_model : public sub_model {
   std::string parent;  // The sub-model at whose `placeholder` this one is attached; empty for none.
   std::string placeholder;
   bool visible = true;
+  bool seen_visible = true;  // As the player last saw it.
   by_name<std::string> skins;
   // Told of each animation that it begins to show.
   std::function<void(std::string_view animation, bool loop)> on_play;

@@ -94,6 +94,13 @@ void scene_object::report_sight() {
   if (!seen) leaves_sight();
   seen_ = seen;
   scene_.seen.add(concat(seen ? "show " : "hide ", label()));
+  if (!seen) return;
+  // Its parts come into sight as they are the first time, and show what changed out of sight after that.
+  const bool first_time = !std::exchange(seen_before_, true);
+  for (const auto& part : models_) {
+    if (first_time) part->seen_visible = part->visible;
+    if (part != models_.front()) report_part(*part);
+  }
 }
 
 void scene_object::report(std::string_view line) const {

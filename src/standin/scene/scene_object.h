@@ -100,6 +100,7 @@ class scene_object : public virtual brek3d_interactive_object {
  protected:
   // While it stands on the field, as the player sees it.
   void report(std::string_view line) const;
+  void report_part(animated_model& part) const;
   // Stands at a point of the route for a frame.
   void add_jump_task(const route& path, double distance, std::string_view end);
 
@@ -135,6 +136,7 @@ class scene_object : public virtual brek3d_interactive_object {
   bool loaded_ = false;
   bool on_field_ = false;
   bool seen_ = false;
+  bool seen_before_ = false;
 
   std::deque<task> tasks_;
   bool running_ = false;

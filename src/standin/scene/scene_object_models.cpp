@@ -58,7 +58,14 @@ void scene_object::set_model_visible(std::string_view name, bool visible) {
   if (!found || found->visible == visible) return;
   found->visible = visible;
   if (found == models_.front().get()) return report_sight();
-  if (seen_) report(concat(visible ? "show " : "hide ", label(), " ", name));
+  if (seen_) report_part(*found);
+}
+
+// A change made out of sight is seen when the object comes back into sight.
+void scene_object::report_part(animated_model& part) const {
+  if (part.seen_visible == part.visible) return;
+  part.seen_visible = part.visible;
+  report(concat(part.visible ? "show " : "hide ", label(), " ", part.name));
 }
 
 bool scene_object::is_model_visible(std::string_view name) const {
