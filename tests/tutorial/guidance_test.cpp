@@ -502,6 +502,12 @@ TEST_P(guidance, focusing_on_an_object_zooms_turns_and_cuts_the_hole) {
   EXPECT_NEAR(view.get_zoom(), 1.3, 0.01);
   EXPECT_EQ(dynamic_cast<standin::fader_node&>(game.at("tutorial_fader")).hole(),
             view.get_screen_rect(*ctx().first_object("market")));
+  // Of several, the first that the field lists.
+  run(ctx().camera.focus_on_object("farm_plot", {.hole = true, .wait = true}));
+  const auto plots = ctx().get_objects("farm_plot");
+  ASSERT_GT(plots.size(), 1);
+  EXPECT_EQ(dynamic_cast<standin::fader_node&>(game.at("tutorial_fader")).hole(),
+            view.get_screen_rect(plots.front()));
 
   // Without an angle the camera turns to an eighth of a half turn; the zoom goes to four fifths of its range
   // only for a move that waits and does not keep it.
