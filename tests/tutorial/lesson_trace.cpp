@@ -87,7 +87,7 @@ void lesson_trace::look() {
   const auto& record = game_.get<standin::sightings>();
   for (const auto& each : record.since(sightings_read_)) lines.push_back(seen(each));
   sightings_read_ = record.count();
-  text(speech_, "speech", "ui_tutorial_npc_dialog", "content_area/text");
+  speech();
   for (auto& [tag, open] : windows_) note(open, game_.shown(tag), "open " + tag, "close " + tag);
   const auto button = game_.find("button_friends");
   note(blinks_, button && standin::node_of(*button).blinks, "friends blink", "friends still");
@@ -98,13 +98,16 @@ void lesson_trace::note(bool& was, bool is, const std::string& on, const std::st
   was = is;
 }
 
-void lesson_trace::text(std::string& was, std::string_view kind, std::string_view window,
-                        std::string_view label) {
-  const std::string path = concat(window, "/", label);
-  const std::string is = game_.shown(window) && game_.find(path) ? game_.caption(path) : "";
-  if (is == was) return;
-  was = is;
-  if (!is.empty()) lines.push_back(concat(kind, " ", key_of(is)));
+// The text, and the portrait that says it.
+void lesson_trace::speech() {
+  constexpr auto window = "ui_tutorial_npc_dialog";
+  const auto text = game_.find(concat(window, "/content_area/text"));
+  const std::string is = game_.shown(window) && text ? text->caption() : "";
+  if (is == speech_) return;
+  speech_ = is;
+  if (is.empty()) return;
+  const auto portrait = game_.find(concat(window, "/person_image"));
+  lines.push_back(concat("speech ", key_of(is), " by ", portrait ? portrait->texture_name() : "nobody"));
 }
 
 std::string lesson_trace::key_of(std::string_view text) const {

@@ -10,7 +10,7 @@ namespace brek::test {
 
 // The kinds of line of a trace, by the words that begin them.
 namespace kind {
-inline constexpr std::string_view speech = "speech";            // speech KEY
+inline constexpr std::string_view speech = "speech";            // speech KEY by PORTRAIT
 inline constexpr std::string_view bubble = "bubble";            // bubble NPC KEY tail SIDE
 inline constexpr std::string_view bubble_gone = "bubble gone";  // bubble NPC gone
 inline constexpr std::string_view window = "window";            // open TAG, close TAG
@@ -71,7 +71,7 @@ class lesson_trace {
   };
 
   void note(bool& was, bool is, const std::string& on, const std::string& off);
-  void text(std::string& was, std::string_view kind, std::string_view window, std::string_view label);
+  void speech();
   void flight();
   std::string flight_name(seconds took);
   std::string key_of(std::string_view text) const;
