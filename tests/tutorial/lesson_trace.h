@@ -35,6 +35,7 @@ std::string_view kind_of(std::string_view line);
 //
 // - A flight is named by the file whose last leg ends where the camera looks, in as long as the flight took.
 // - A text is named by its key where it is one of `keys`, otherwise quoted.
+// - A speech's text is followed by "by PORTRAIT", the model that says it.
 // - A bubble's text is followed by the tail that it hangs: "tail left", "tail right", "tail bottom left" or
 //   "tail bottom right".
 // - A stroke reads "tap TARGET" or "drag TARGET to TARGET", then "from top right" (or "top left", "bottom
