@@ -153,6 +153,31 @@ TEST_F(boatman_lessons_astray, a_boat_that_is_moored_already_is_not_waited_for) 
   finish();
 }
 
+// The screen comes back to the lesson in the first frame in which the boat has come nine tenths of its way.
+TEST_F(boatman_lessons_astray, the_return_is_watched_from_nine_tenths_of_the_approach) {
+  const auto to_berth = [&] {
+    const brek3d_interactive_object& boat = *fisher().object();
+    const world_position at = boat.get_world_position_for_placeholder("main", "boat");
+    const world_position berth = boat.get_world_position_for_placeholder("main", "ready_fx");
+    return std::hypot(at.x - berth.x, at.y - berth.y, at.z - berth.z);
+  };
+  send_him_searching();
+  game.run_until([&] { return fisher().is_moving_in(); }, "the boat to turn home");
+  ASSERT_TRUE(ctx().paused);
+  const double start = to_berth();
+  double come = 0;
+  game.run_until(
+      [&] {
+        const double before = come;
+        come = 1 - to_berth() / start;
+        if (ctx().paused) return false;
+        EXPECT_LT(before, 0.9);
+        return true;
+      },
+      "the lesson to watch", 30s);
+  EXPECT_GE(come, 0.9);
+}
+
 TEST_F(boatman_lessons_astray, mooring_ends_the_wait_for_an_approach_that_was_seen_late) {
   send_him_searching();
   game.run_until([&] { return fisher().is_moving_in(); }, "the boat to turn home");
