@@ -1,5 +1,7 @@
 #include <ranges>
 
+#include "field/visitors/npc_logic.h"
+#include "standin/client/server_link.h"
 #include "standin/guidance/cursor_node.h"
 #include "standin/guidance/fader_node.h"
 #include "standin/scene/camera.h"
@@ -7,6 +9,7 @@
 #include "support/recording_canvas.h"
 #include "tutorial/bubble_tools.h"
 #include "tutorial/lesson_test.h"
+#include "tutorial/lesson_trace.h"
 #include "tutorial/plot_paths.h"
 #include "tutorial/ui_tutorial_npc_dialog.h"
 
@@ -465,6 +468,27 @@ TEST_P(guidance, a_bubble_shows_one_tail_and_goes_with_its_handle) {
   EXPECT_FALSE(game.find("ui_tutorial_npc_bubble"));
 }
 
+// A visitor who walks off the farm is the one taken for an NPC of its kind, so no second one appears.
+TEST_P(guidance, an_npc_of_a_kind_whose_visitor_walks_out_is_that_visitor) {
+  visitor_manager& npc_logic = ctx().actors.npc_logic;
+  npc_logic.create_new_npc("country_girl");
+  game.run_until(
+      [&] {
+        return npc_logic.npc_visual("country_girl") && npc_logic.npc_visual("country_girl")->is_active();
+      },
+      "the girl to park", 30s);
+  npc_logic.remove_current_order("country_girl");
+  game.run_until([&] { return static_cast<bool>(npc_logic.move_out_visual("country_girl")); }, "her way out");
+  lesson_trace trace(game, {}, {});
+  trace.look();
+  trace.lines.clear();
+  const npc_handle girl = ctx().npcs.get_npc({"country_girl", {}});
+  game.run_for(0.5s);
+  trace.look();
+  EXPECT_EQ(girl->body, ref<npc_base>(npc_logic.move_out_visual("country_girl")));
+  EXPECT_EQ(std::ranges::count(trace.lines, std::string("show country_girl")), 0);
+}
+
 TEST_P(guidance, an_npc_is_reused_hurried_by_a_tap_and_walked_out) {
   const auto track = walk_along("tutorial_npc_track_stage_2.xml");
   const tutorial_npc_config config{.type = "sheriff", .show = {track}, .move_out = {track}};
@@ -492,6 +516,16 @@ TEST_P(guidance, an_npc_is_reused_hurried_by_a_tap_and_walked_out) {
   ctx().npcs.remove_npc(sheriff);
   EXPECT_TRUE(sheriff->body);
   game.run_until([&] { return !sheriff->body; }, "the sheriff to leave");
+}
+
+// Removed by its type, an NPC goes at once, without the walk that its record has for leaving.
+TEST_P(guidance, an_npc_removed_by_its_type_goes_at_once) {
+  game.get<standin::server_link>().hold("brek_create_npc_with_order_command");
+  const auto track = walk_along("tutorial_npc_track_stage_2.xml");
+  const auto sheriff = ctx().npcs.get_npc({.type = "sheriff", .show = {track}, .move_out = {track}});
+  game.step();
+  ctx().npcs.remove_npc("sheriff");
+  EXPECT_FALSE(sheriff->body);
 }
 
 TEST_P(guidance, focusing_on_an_object_zooms_turns_and_cuts_the_hole) {
