@@ -3,6 +3,7 @@
 #include "field/visitors/npc_logic.h"
 #include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
+#include "standin/server/production.h"
 #include "support/allocations.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
@@ -17,7 +18,9 @@ using ::testing::HasSubstr;
 template <int Row>
 class farming_row : public with_lessons<device_test> {
  protected:
-  farming_row() : with_lessons(new_farm_at_row(Row)) { set_lesson(Row + 1, wait_for_ever); }
+  explicit farming_row(game_setup setup = new_farm_at_row(Row)) : with_lessons(std::move(setup)) {
+    set_lesson(Row + 1, wait_for_ever);
+  }
 
   std::string advice() { return game.caption("description_text_label"); }
   auto objects_in(std::string_view type, qvn_object_state state) {
@@ -147,6 +150,47 @@ TEST_P(feeding_lesson, all_cows_are_fed) {
   EXPECT_EQ(objects_in("cow", animal_state_make_product), 3);
   ASSERT_TRUE(fed);
   EXPECT_NEAR(seconds(game.server().now() - *fed).count(), 1.5, 0.05);
+}
+
+// The farm of a restarted feeding lesson on which two of the cows have been fed.
+class feeding_one_cow : public farming_row<8> {
+ protected:
+  feeding_one_cow() : farming_row(two_cows_fed()) {}
+
+  static game_setup two_cows_fed() {
+    game_setup setup = new_farm_at_row(8);
+    setup.prepare = [earlier = setup.prepare](standin::server& host) {
+      earlier(host);
+      int fed = 0;
+      for (standin::farm_object& cow : host.home().objects) {
+        if (cow.type->info.type_name == "cow" && fed++ < 2)
+          host.get<standin::production>().start(cow.id, *host.data().find_type("milk"));
+      }
+    };
+    return setup;
+  }
+};
+ON_BOTH_DEVICES(feeding_one_cow);
+
+// With a single point to go over, the hand takes the feed straight to it.
+TEST_P(feeding_one_cow, the_feed_goes_straight_to_the_hungry_cow) {
+  ASSERT_EQ(objects_in("cow", animal_state_hungry), 1);
+  lesson_trace trace(game, {}, {});
+  game.after_step = [&] { trace.look(); };
+  open_bubble("feed");
+  std::vector<std::string> strokes;
+  game.run_until(
+      [&] {
+        strokes.clear();
+        std::ranges::copy_if(trace.lines, std::back_inserter(strokes),
+                             [](const std::string& line) { return kind_of(line) == kind::stroke; });
+        return strokes.size() > 1;
+      },
+      "the sweep");
+  game.after_step = nullptr;
+  EXPECT_EQ(strokes, (std::vector<std::string>{
+                         "tap cow from top right",
+                         "drag ui_fan_item_0 to cow from top right over 0.9 s fading 1.00>0.00 in 0.4 s"}));
 }
 
 TEST_P(feeding_lesson, the_pointer_moves_on_when_a_late_answer_has_fed_its_cow) {
