@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/field_tools.h"
 #include "field/visitors/npc_logic.h"
 #include "standin/client/server_link.h"
 #include "standin/guidance/cursor_node.h"
@@ -125,6 +126,18 @@ TEST_P(guidance, the_fader_lets_only_its_focus_be_touched) {
   EXPECT_EQ(ctx().fader.get_hole_center(), button);
   game.tap("button_friends");
   EXPECT_TRUE(game.find("ui_friends_panel"));
+}
+
+// The end of a pause gives the lesson a clear field: no selected object and no tool's bubble.
+TEST_P(guidance, the_end_of_a_pause_puts_the_tools_away) {
+  ctx().set_pause();
+  game.engine().tools().show_object_bubble(ctx().get_objects("farm_plot").front());
+  game.step();
+  ASSERT_TRUE(game.shown("tool_bubble"));
+  ctx().unset_pause();
+  game.step();
+  EXPECT_FALSE(game.shown("tool_bubble"));
+  EXPECT_EQ(game.engine().tools().get_selected_object(), nullptr);
 }
 
 // However the hole is opened, nothing around it is dimmed.
