@@ -226,10 +226,12 @@ const pointing pointings[] = {
     {17,
      {{"*tutorial_stage_talk_to_country_girl_sheriff_message", "", at_visitor},
       {"", "ui_person_order", at_widget("ui_person_order/btn1"), {}, false}}},
-    // The board at two fifths of its width and three fifths of its height, then the first sheet.
+    // The board at two fifths of its width and three fifths of its height, the first sheet, then its send
+    // button.
     {18,
      {{"*tutorial_stage_order_board_bubble", "", at_share_of("orders_board", 0.4, 0.6)},
-      {"", "ui_orders", at_widget("ui_orders/contract_cell_0"), {}, false}}},
+      {"", "ui_orders", at_widget("ui_orders/contract_cell_0"), {}, false},
+      {"", "ui_orders", at_widget("ui_orders/send_btn_bg"), {}, false}}},
     {19, {{"*tutorial_stage_order_board_bubble2", "", beside_wagon}}},
     // The market, its close button, and the copy of the home button that lies over the real one.
     {21,
@@ -290,19 +292,26 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
     return game.shown("ui_tutorial_npc_bubble") && game.caption("description_text_label") == text;
   }
 
-  bool hand_touches() {
+  // Away from where the last stroke ended, since a demonstration repeats until the player copies it.
+  bool hand_touches_away_from(std::optional<screen_point> last_end) {
     const auto hand = game.get<standin::screen>().top_desktop().find<standin::cursor_node>("tutorial_cursor");
-    return hand && hand->is_down();
+    if (!hand || !hand->is_down()) return false;
+    return !last_end || std::hypot(hand->tip().x - last_end->x, hand->tip().y - last_end->y) > 1;
   }
 
   // The next stroke that the engine sees, from its touch to its lift, once its trail has gone.
   screen_path stroke() {
     const auto& record = game.get<standin::sightings>();
-    for (const long before = record.count();; game.step()) {
-      for (const auto& each : record.since(before)) {
-        if (each.drawn) return each.drawn->path;
-      }
-    }
+    std::optional<screen_path> seen;
+    game.run_until(
+        [&, before = record.count()] {
+          for (const auto& each : record.since(before)) {
+            if (each.drawn) seen = each.drawn->path;
+          }
+          return seen.has_value();
+        },
+        "the stroke's end");
+    return *seen;
   }
 
   follower reader = reading_follower(game);
@@ -311,14 +320,16 @@ class lesson_pointer : public ::testing::WithParamInterface<std::tuple<device_ki
 TEST_P(lesson_pointer, strokes_go_where_the_lesson_aims) {
   const auto& [row, strokes] = std::get<1>(GetParam());
   reader.play_to_row(row);
+  std::optional<screen_point> last_end;
   for (const aimed_stroke& stroke : strokes) {
     const std::string what = concat(stroke.advice, " ", stroke.window);
-    reader.play_until([&] { return is_shown(stroke) && hand_touches(); }, what);
+    reader.play_until([&] { return is_shown(stroke) && hand_touches_away_from(last_end); }, what);
     const screen_point expected = stroke.aim(game, ctx());
     const std::optional<screen_point> touch =
         stroke.touch ? std::optional(stroke.touch(game, ctx())) : std::nullopt;
     const screen_path via = stroke.via ? stroke.via(ctx()) : screen_path{};
     const screen_path path = this->stroke();
+    last_end = path.back();
     if (touch) {
       EXPECT_NEAR(path.front().x, touch->x, 1) << what;
       EXPECT_NEAR(path.front().y, touch->y, 1) << what;
