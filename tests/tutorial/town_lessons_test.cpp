@@ -207,8 +207,8 @@ TEST_P(town_lessons, the_hand_waits_while_the_sale_window_covers_the_market_clos
   player.play_to_row(24);
 }
 
-// The hand sets off all the same, from the lower left of where the close button was, and the lesson ends at
-// its next look.
+// The hand sets off all the same once the three seconds are up, from the lower left of where the close button
+// was, and the lesson ends at its next look.
 TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_is_closed) {
   constexpr auto close_button = "ui_mailbox_dlg/close_button";
   player.play_until([&] { return ctx().paused; }, "the newspaper");
@@ -216,7 +216,7 @@ TEST_P(newspaper_lesson, gives_the_reader_three_seconds_however_soon_the_paper_i
   const screen_point button = game.at(close_button).screen_rect().center();
   game.tap(close_button);
   game.run_until([&] { return game.shown("tutorial_cursor"); }, "the hand");
-  EXPECT_GE(game.server().now() - opened, 3s);
+  EXPECT_NEAR(seconds(game.server().now() - opened).count(), 3, 0.05);
   game.step();
   const double away = game.is_tablet() ? 2 : 1;
   const auto hand = game.find("tutorial_cursor").as<standin::cursor_node>();
