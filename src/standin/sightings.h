@@ -19,8 +19,8 @@ namespace brek::standin {
 struct stroke {
   std::optional<screen_point> from;
   screen_path path;
-  bool hand_seen = false;  // At some time while it touched.
-  seconds held{};          // From touch to lift.
+  bool hand_seen = false;     // At some time while it touched.
+  seconds held{};             // From touch to lift.
   std::vector<double> trail;  // Empty when it drew none.
   seconds fading{};
   std::string touched, lifted;  // What lay under the touch and the lift.
