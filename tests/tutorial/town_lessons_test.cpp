@@ -156,6 +156,7 @@ TEST_P(moving_lesson, a_visiting_sheriff_is_handed_back_as_each_lesson_says) {
     trace.lines.clear();
     player.play_to_row(row + 1);
     trace.look();
+    // His lines: those whose second word is "sheriff", but for the ends of his bubbles.
     std::vector<std::string> his;
     std::ranges::copy_if(trace.lines, std::back_inserter(his), [](const std::string& line) {
       return line.find(" sheriff") == line.find(' ') && line != "bubble sheriff gone";
@@ -167,6 +168,7 @@ TEST_P(moving_lesson, a_visiting_sheriff_is_handed_back_as_each_lesson_says) {
     EXPECT_EQ(std::vector(last_words, his.end()), after_last_words[row - 22]);
     const auto order_bubble = std::find_if(std::make_reverse_iterator(words), his.rend(),
                                            [](const auto& line) { return line.ends_with("sheriff bubble"); });
+    // Before his first words, his order's bubble is last seen going, if it was seen at all.
     EXPECT_TRUE(order_bubble == his.rend() || *order_bubble == "hide sheriff bubble");
   }
   game.after_step = nullptr;
