@@ -4,6 +4,7 @@
 #include "standin/resources/localization.h"
 #include "standin/scene/camera.h"
 #include "standin/server/production.h"
+#include "standin/sightings.h"
 #include "support/allocations.h"
 #include "support/new_farm.h"
 #include "tutorial/lesson_test.h"
@@ -150,6 +151,34 @@ TEST_P(feeding_lesson, all_cows_are_fed) {
   EXPECT_EQ(objects_in("cow", animal_state_make_product), 3);
   ASSERT_TRUE(fed);
   EXPECT_NEAR(seconds(game.server().now() - *fed).count(), 1.5, 0.05);
+}
+
+// A player quick enough to feed the cows in the half second before the advice: the wait finds its count
+// reached, so the advice goes in the frame in which it came, the hand shows nothing, and the next lesson
+// comes the lesson's half second and one and a half seconds after the cows were opened to the player.
+TEST_P(feeding_lesson, cows_fed_before_the_advice_are_not_demonstrated) {
+  const auto cows = ctx().get_objects("cow");
+  player.play_until([&] { return runner().is_action_allowed(&cows.front(), qvn_action::action_pick); },
+                    "the cows to be open");
+  const seconds opened = game.server().now();
+  const auto middle = [&](const field_object& cow) {
+    return ctx().engine.scene_view().get_screen_rect(cow).center();
+  };
+  bool advised = false;
+  game.after_step = [&] { advised |= static_cast<bool>(game.find("ui_tutorial_npc_bubble")); };
+  const long seen_before = game.get<standin::sightings>().count();
+  game.tap_at(middle(cows.front()));
+  game.step();
+  game.press(game.reach("ui_fan_item_0"));
+  for (const field_object& cow : cows) game.move(middle(cow));
+  game.release(middle(cows.back()));
+  player.play_to_row(9, 20s);
+  game.after_step = nullptr;
+  EXPECT_EQ(ctx().get_tutorial_quest_progress(), 3);
+  EXPECT_FALSE(advised);
+  const auto seen = game.get<standin::sightings>().since(seen_before);
+  EXPECT_FALSE(std::ranges::any_of(seen, [](const auto& each) { return each.drawn.has_value(); }));
+  EXPECT_NEAR(seconds(game.server().now() - opened).count(), 2, 0.05);
 }
 
 // The farm of a restarted feeding lesson on which two of the cows have been fed.
