@@ -154,8 +154,8 @@ TEST_P(feeding_lesson, all_cows_are_fed) {
 }
 
 // A player quick enough to feed the cows in the half second before the advice: the wait finds its count
-// reached, so the advice goes in the frame in which it came, the hand shows nothing, and the next lesson
-// comes the lesson's half second and one and a half seconds after the cows were opened to the player.
+// reached, so the advice goes in the frame in which it came and the hand shows nothing. The next lesson comes
+// two seconds after the cows were opened to the player: the lesson's half-second pause, then its 1.5 s.
 TEST_P(feeding_lesson, cows_fed_before_the_advice_are_not_demonstrated) {
   const auto cows = ctx().get_objects("cow");
   player.play_until([&] { return runner().is_action_allowed(&cows.front(), qvn_action::action_pick); },
