@@ -17,6 +17,27 @@ struct lesson_case {
   bool without_new_visitors = false;
 };
 
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
+}
+
+// One pass of the shop flow for a plot: the shop button, then the plot dragged to its cell, where the arrow
+// bounces until it is put.
+std::vector<std::string> plot_purchase(std::string_view cell) {
+  const std::string bubble = "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right";
+  return {bubble,
+          "tap button_shop from top left",
+          "bubble sheriff gone",
+          bubble,
+          concat("drag shop_item_farm_plot to cell ", cell,
+                 " from top right over 1.0 s fading 1.00>0.00 in 0.4 s"),
+          concat("arrow over cell ", cell),
+          "arrow gone",
+          "bubble sheriff gone"};
+}
+
 // "A|B" in a line reads A on a phone and B on a tablet.
 std::vector<std::string> on_device(std::vector<std::string> lines, bool phone) {
   for (auto& line : lines) {
@@ -239,37 +260,12 @@ const lesson_case lessons[] = {
     // The sheriff, just made, is hurried, yet his walk ends after the flight (the bundle's timing). Three
     // passes of the purchase flow, each to the cell two right of the second column's next plot, from its top;
     // the flow's end takes the bubble.
-    {15,
-     {"show sheriff",
-      "play sheriff move loop",
-      "walk sheriff tutorial_npc_track_stage_15.xml",
-      "flight camera_stage_15",
-      "play sheriff idle_1 loop",
-      "speech *tutorial_stage_buy_plots_dialog by sheriff_1",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "tap button_shop from top left",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,17 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
-      "arrow over cell 26,17",
-      "arrow gone",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "tap button_shop from top left",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,15 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
-      "arrow over cell 26,15",
-      "arrow gone",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "tap button_shop from top left",
-      "bubble sheriff gone",
-      "bubble sheriff *tutorial_stage_buy_plots_bubble tail bottom right",
-      "drag shop_item_farm_plot to cell 26,13 from top right over 1.0 s fading 1.00>0.00 in 0.4 s",
-      "arrow over cell 26,13",
-      "arrow gone",
-      "bubble sheriff gone"}},
+    {15, joined({{"show sheriff", "play sheriff move loop", "walk sheriff tutorial_npc_track_stage_15.xml",
+                  "flight camera_stage_15", "play sheriff idle_1 loop",
+                  "speech *tutorial_stage_buy_plots_dialog by sheriff_1"},
+                 plot_purchase("26,17"),
+                 plot_purchase("26,15"),
+                 plot_purchase("26,13")})},
     // The flight waits for the sheriff's walk. The advice for the open seeding bubble has the same words, so
     // the bubble does not change: the hand points at the last plot of the first column, then sweeps the seed
     // from the bubble over the empty plots.

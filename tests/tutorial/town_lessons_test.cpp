@@ -164,7 +164,10 @@ TEST_P(moving_lesson, a_visiting_sheriff_is_handed_back_as_each_lesson_says) {
     const auto is_words = [](const std::string& line) { return line.starts_with("bubble sheriff "); };
     const auto words = std::ranges::find_if(his, is_words);
     const auto last_words = std::find_if(his.rbegin(), his.rend(), is_words).base();
-    ASSERT_NE(words, his.end());
+    if (words == his.end()) {
+      ADD_FAILURE() << "the lesson never spoke through him";
+      continue;
+    }
     EXPECT_EQ(std::vector(last_words, his.end()), after_last_words[row - 22]);
     const auto order_bubble = std::find_if(std::make_reverse_iterator(words), his.rend(),
                                            [](const auto& line) { return line.ends_with("sheriff bubble"); });
